@@ -1,0 +1,207 @@
+#include "platform/trx/plotter.h"
+
+#include <numbers>
+
+#include "platform/dos/text.h"
+#include "platform/trx/hpgl_scanner.h"
+
+namespace trx {
+namespace {
+
+constexpr char kEtx = '\x03';
+constexpr double kUnitsPerCentimetre = 400, kHalfTick = 50, kAbsurdDistance = 1e8;
+constexpr double kCellWidth = 1.5, kCellHeight = 2;  // of the character's own size
+constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr Point kUsualCharacterSize = {0.19, 0.27};  // width and height in centimetres
+
+class Plotter {
+ public:
+  Plotter(std::string_view hpgl, Drawing& drawing) : scanner_(hpgl), drawing_(drawing) {}
+
+  std::set<std::string> run() {
+    std::set<std::string> unknown;
+    for (std::string name; !(name = scanner_.next_instruction()).empty();) {
+      if (!execute(name)) {
+        unknown.insert(name);
+        scanner_.skip_parameters();
+      }
+    }
+    return unknown;
+  }
+
+ private:
+  // What DF and IN reset.
+  struct Modes {
+    bool relative = false;
+    Point direction = {1, 0};
+    Point character_size = kUsualCharacterSize;
+    char terminator = kEtx;
+  };
+
+  bool execute(std::string_view name) {
+    static constexpr struct {
+      std::string_view name;
+      void (Plotter::*action)();
+    } kInstructions[] = {
+        {"PD", &Plotter::lower_pen},      {"PU", &Plotter::lift_pen},
+        {"PA", &Plotter::plot_absolute},  {"PR", &Plotter::plot_relative},
+        {"AA", &Plotter::arc_absolute},   {"AR", &Plotter::arc_relative},
+        {"CI", &Plotter::circle},         {"LB", &Plotter::label},
+        {"XT", &Plotter::tick_x_axis},    {"YT", &Plotter::tick_y_axis},
+        {"SP", &Plotter::select_pen},     {"LT", &Plotter::set_line_type},
+        {"DI", &Plotter::set_direction},  {"SI", &Plotter::set_character_size},
+        {"DT", &Plotter::set_terminator}, {"DF", &Plotter::set_defaults},
+        {"IN", &Plotter::initialise},
+    };
+    for (const auto& instruction : kInstructions) {
+      if (instruction.name[0] != name[0] || instruction.name[1] != name[1]) continue;
+      (this->*instruction.action)();
+      while (scanner_.next_number()) continue;  // refinements such as a chord angle
+      return true;
+    }
+    return false;
+  }
+
+  std::optional<Point> next_pair() {
+    const std::optional<double> x = scanner_.next_number();
+    if (!x) return std::nullopt;
+    return Point{*x, needed(scanner_.next_number())};
+  }
+
+  template <typename Parameter>
+  Parameter needed(std::optional<Parameter> parameter) const {
+    if (!parameter) scanner_.refuse("an instruction that lacks a number");
+    return *parameter;
+  }
+
+  void go_to(Point target) {
+    if (std::fabs(target.x) + std::fabs(target.y) > kAbsurdDistance) {
+      scanner_.refuse("an absurd position");
+    }
+    position_ = target;
+  }
+
+  void line(Point from, Point to) {
+    if (has_ink_) drawing_.line(from, to);
+  }
+
+  // Returns whether there were any.
+  bool follow_points() {
+    bool moved = false;
+    for (; const std::optional<Point> point = next_pair(); moved = true) {
+      const Point from = position_;
+      go_to(modes_.relative ? from + *point : *point);
+      if (pen_down_) line(from, position_);
+    }
+    return moved;
+  }
+
+  void lower_pen() {
+    pen_down_ = true;
+    if (!follow_points()) line(position_, position_);  // the pen leaves a dot where it lands
+  }
+
+  void lift_pen() {
+    pen_down_ = false;
+    follow_points();
+  }
+
+  void plot_absolute() {
+    modes_.relative = false;
+    follow_points();
+  }
+
+  void plot_relative() {
+    modes_.relative = true;
+    follow_points();
+  }
+
+  void arc_absolute() { arc_around(needed(next_pair())); }
+  void arc_relative() { arc_around(position_ + needed(next_pair())); }
+
+  void arc_around(Point centre) {
+    double sweep = needed(scanner_.next_number()) / 360 * kFullTurn;
+    if (std::fabs(sweep) > kFullTurn) {  // further whole turns add no ink
+      sweep = std::copysign(kFullTurn, sweep) + std::fmod(sweep, kFullTurn);
+    }
+    Drawing unseen;
+    go_to((pen_down_ && has_ink_ ? drawing_ : unseen).arc(centre, position_, sweep));
+  }
+
+  void circle() {
+    const Point radius = {needed(scanner_.next_number()), 0};
+    if (has_ink_) drawing_.arc(position_, position_ + radius, kFullTurn);
+  }
+
+  void tick(Point half) { line(position_ - half, position_ + half); }
+  void tick_x_axis() { tick({0, kHalfTick}); }
+  void tick_y_axis() { tick({kHalfTick, 0}); }
+
+  void label() {
+    const Point size = modes_.character_size * kUnitsPerCentimetre;
+    const Point advance = modes_.direction * (size.x * kCellWidth);
+    const Point height = modes_.direction.turned() * size.y;
+    Point line_start = position_;
+    for (std::string_view rest = scanner_.next_label(modes_.terminator);; rest.remove_prefix(1)) {
+      const std::string_view run(rest.begin(), std::ranges::find_if(rest, dos::is_control));
+      const Point origin = position_;
+      go_to(origin + advance * static_cast<double>(run.size()));
+      if (has_ink_) drawing_.text(origin, advance, height, run);
+      rest.remove_prefix(run.size());
+      if (rest.empty()) return;
+      if (rest.front() == '\b') go_to(position_ - advance);
+      if (rest.front() == '\r') go_to(line_start);
+      if (rest.front() == '\n') {
+        line_start = line_start - height * kCellHeight;
+        go_to(position_ - height * kCellHeight);
+      }
+    }
+  }
+
+  void select_pen() { has_ink_ = scanner_.next_number().value_or(0) >= 1; }
+
+  void set_line_type() {
+    const int type = static_cast<int>(scanner_.next_number().value_or(kSolidLine));
+    drawing_.set_line_type(type < 0 || type > kLastLineType ? kSolidLine : type);
+  }
+
+  void set_direction() {
+    constexpr double kShortestDirection = 1e-6;
+    const Point run_and_rise = next_pair().value_or(Modes().direction);
+    const double length = run_and_rise.length();
+    if (length > kShortestDirection) modes_.direction = run_and_rise * (1 / length);
+  }
+
+  void set_character_size() { modes_.character_size = next_pair().value_or(kUsualCharacterSize); }
+
+  void set_terminator() {
+    const char character = scanner_.next_character();
+    modes_.terminator = character == ';' ? kEtx : character;
+  }
+
+  void set_defaults() {
+    modes_ = Modes();
+    drawing_.set_line_type(kSolidLine);
+  }
+
+  void initialise() {
+    set_defaults();
+    pen_down_ = false;
+    position_ = {};
+  }
+
+  HpglScanner scanner_;
+  Drawing& drawing_;
+  Modes modes_;
+  Point position_;
+  bool pen_down_ = false;
+  bool has_ink_ = true;  // any pen but 0
+};
+
+}  // namespace
+
+std::set<std::string> plot_hpgl(std::string_view hpgl, Drawing& drawing) {
+  return Plotter(hpgl, drawing).run();
+}
+
+}  // namespace trx

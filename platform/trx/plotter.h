@@ -1,0 +1,15 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/trx/drawing.h"
+
+namespace trx {
+
+// Draws HP-GL text, and returns the instructions that it skipped for not knowing them. Throws
+// Refusal for text that cannot be drawn as it was meant. docs/plot-files.md lists the instructions.
+std::set<std::string> plot_hpgl(std::string_view hpgl, Drawing& drawing);
+
+}  // namespace trx
