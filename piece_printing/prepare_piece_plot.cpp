@@ -66,12 +66,12 @@ class Run {
     drive_prefix_ = text_slice(plot_name_, 2, 1) == ":" ? cut_to(plot_name_, 2) : "";
   }
 
-  // A plot file that is itself one of them would be deleted, so it is not accepted.
+  // A plot file that is itself one of them, or the batch, would be lost, so it is not accepted.
   TemporaryNames place_temporary_files() {
     open_plot_file(files_, plot_name_, messages_);
     const TemporaryNames names = choose_temporary_names(files_, plot_name_, drive_prefix_);
-    if (files_.same_entry(plot_name_, names.copy) || files_.same_entry(plot_name_, names.backup)) {
-      stop_as_not_opened(plot_name_, messages_);
+    for (const std::string& name : {names.copy, names.backup, std::string(kBatchName)}) {
+      if (files_.same_entry(plot_name_, name)) stop_as_not_opened(plot_name_, messages_);
     }
     return names;
   }

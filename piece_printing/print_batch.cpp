@@ -8,8 +8,6 @@
 namespace plotprep {
 namespace {
 
-constexpr char kBatchName[] = "printp.bat";
-
 // Exit code 1 of the driver, and no other, shows the batch and waits for a key.
 std::string batch_text(std::string_view trx_command_line) {
   const std::string lines[] = {

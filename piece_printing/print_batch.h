@@ -4,7 +4,9 @@
 
 namespace plotprep {
 
-// printp.bat. It is emptied as soon as this object exists, so that a run which fails later on
+inline constexpr std::string_view kBatchName = "printp.bat";
+
+// The batch file. It is emptied as soon as this object exists, so that a run which fails later on
 // leaves nothing to print, and it is written whole or not at all.
 class PrintBatch {
  public:

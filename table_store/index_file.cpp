@@ -19,15 +19,13 @@ void InsertEntry(IndexNode& node, int position, const IndexEntry& entry) {
 }  // namespace
 
 void IndexFile::IdxCreate(std::string_view name, int key_length, bool duplicates) {
-  const auto create = [&] { return store_.files.create(name.substr(0, kLongestFileName)); };
+  const auto create = [&] { return store_.files.create(name); };
   Attach(Checked(kSystemErrorCode, create), key_length, duplicates);
   file_->InitIndexHeader();
 }
 
 void IndexFile::IdxOpen(std::string_view name, int key_length, bool duplicates) {
-  const auto open = [&] {
-    return store_.files.open(name.substr(0, kLongestFileName), dos::Access::kReadWrite);
-  };
+  const auto open = [&] { return store_.files.open(name, dos::Access::kReadWrite); };
   Attach(Checked(kSystemErrorCode, open), key_length, duplicates);
   try {
     file_->ReadIndexHeader();

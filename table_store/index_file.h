@@ -15,7 +15,7 @@ class IndexFile {
   // Without IdxClose, changes that are still in the cache are lost.
   ~IndexFile() { Release(); }
 
-  // An existing file is emptied.
+  // An existing file is emptied, so a long name is never cut: it would name some other file.
   void IdxCreate(std::string_view name, int key_length, bool duplicates);
   void IdxOpen(std::string_view name, int key_length, bool duplicates);
   void IdxClose();

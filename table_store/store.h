@@ -5,8 +5,6 @@
 
 namespace store {
 
-inline constexpr size_t kLongestFileName = 66;
-
 // What all tables and indexes of a program share. It outlives them.
 struct Store {
   dos::Files& files;

@@ -34,6 +34,7 @@ void DbfTable::Fail(StoreError error) {
 }
 
 std::unique_ptr<DbfTable> DbfTable::Open(Store& store, std::string_view name) {
+  constexpr size_t kLongestFileName = 66;
   const std::string cut_name(name.substr(0, kLongestFileName));
   std::unique_ptr<DbfTable> table(new DbfTable(store, cut_name));
   table->OpenFile(cut_name);

@@ -15,21 +15,12 @@
 namespace dos {
 namespace {
 
-constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kNewFileMode = 0666;
-
-// The host lets root write anywhere; a read-only file stays read-only here.
-void refuse_if_read_only(const std::string& path, std::string_view action, std::string_view name) {
-  struct stat facts;
-  if (stat(path.c_str(), &facts) != 0 || (facts.st_mode & kAnyWrite) != 0) return;
-  errno = EACCES;
-  host::fail(action, name);
-}
 
 host::Descriptor open_regular(std::string_view name, int flags, mode_t mode = kNewFileMode) {
   const std::string path = host_path(name);
   const char* action = flags & O_CREAT ? "create" : "open";
-  if (flags & O_RDWR) refuse_if_read_only(path, action, name);
+  if (flags & O_RDWR) host::refuse_if_read_only(path, action, name);
   // Without O_NONBLOCK, opening a pipe would wait for its other end.
   host::Descriptor file(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode));
   struct stat facts;
@@ -97,13 +88,13 @@ std::unique_ptr<File> Files::create_like(std::string_view name, std::string_view
 
 void Files::remove(std::string_view name) {
   const std::string path = host_path(name);
-  refuse_if_read_only(path, "delete", name);
+  host::refuse_if_read_only(path, "delete", name);
   if (unlink(path.c_str()) != 0 && errno != ENOENT) host::fail("delete", name);
 }
 
 void Files::rename(std::string_view from, std::string_view to) {
   const std::string source = host_path(from), target = path_behind_links(to);
-  refuse_if_read_only(target, "replace", to);
+  host::refuse_if_read_only(target, "replace", to);
   if (std::rename(source.c_str(), target.c_str()) != 0) host::fail("replace", to);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/dos/host.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,14 @@ void fail(std::string_view action, std::string_view name) {
   }
   throw Error(number, "Cannot " + std::string(action) + " " + std::string(name) + ": " +
                           std::strerror(reason));
+}
+
+void refuse_if_read_only(const std::string& path, std::string_view action, std::string_view name) {
+  constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+  struct stat facts;
+  if (stat(path.c_str(), &facts) != 0 || (facts.st_mode & kAnyWrite) != 0) return;
+  errno = EACCES;
+  fail(action, name);
 }
 
 std::optional<std::string> setting(const std::string& variable) {

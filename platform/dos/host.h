@@ -11,6 +11,9 @@ namespace dos::host {
 // Throws the Error for the current errno. It reads "Cannot <action> <name>: <reason>".
 [[noreturn]] void fail(std::string_view action, std::string_view name);
 
+// The host lets root write anywhere; here a file without write permission is safe from root too.
+void refuse_if_read_only(const std::string& path, std::string_view action, std::string_view name);
+
 // An environment variable; an empty one counts as unset.
 std::optional<std::string> setting(const std::string& variable);
 

@@ -38,7 +38,7 @@ std::string port_path(const std::string& port) {
   if (const auto path = port_setting(port)) return *path;
   if (port != kFirstPrinter) throw Error(kNotReady, "There is no port " + port);
   if (mkdir(kSpoolFolder, ACCESSPERMS) != 0 && errno != EEXIST) host::fail("create", kSpoolFolder);
-  return kSpoolFolder;
+  return std::string(kSpoolFolder) + "/";  // so that a file of that name is no port
 }
 
 uint64_t last_job_number(const std::string& folder, const std::string& prefix) {
@@ -101,6 +101,7 @@ host::Descriptor open_device(const std::string& path) {
 }
 
 void send_to_device(const std::string& path, std::string_view job) {
+  host::refuse_if_read_only(path, "open", path);
   host::Descriptor device = open_device(path);
   if (host::write_all(device.number(), job) && device.close()) return;
   const int reason = errno;

@@ -56,6 +56,7 @@ void Kit::ScrollBox(Box box, int rows, Attribute blank) {
 SavedBox Kit::SaveBox(Box box) const {
   SavedBox saved{box, {}};
   const screen::Area area = area_of(box);
+  saved.cells.reserve((area.bottom - area.top + 1) * (area.right - area.left + 1));
   for (int row = area.top; row <= area.bottom; ++row) {
     for (int column = area.left; column <= area.right; ++column) {
       saved.cells.push_back(screen_.at(row, column));

@@ -90,7 +90,7 @@ std::optional<KeyWord> KeyDecoder::after_escape() {
   const std::optional<char> byte = next_byte(Wait::kBriefly);
   if (!byte) return kEsc;
   if (*byte == '[' || *byte == 'O') return sequence(*byte);
-  if (dos::is_letter(*byte)) return alt_key_for(*byte);
+  if (*byte >= ' ') return alt_key_for(*byte);
   held_ = byte;
   return kEsc;
 }

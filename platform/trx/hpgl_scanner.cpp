@@ -8,7 +8,9 @@ namespace {
 
 constexpr double kAbsurdNumber = 1e7;  // plotter units: a quarter of a kilometre
 
-bool is_separator(char c) { return c == ' ' || c == ',' || dos::is_control(c); }
+constexpr char kEot = '\x04';
+
+bool is_separator(char c) { return c == ' ' || c == ',' || (dos::is_control(c) && c != kEot); }
 
 }  // namespace
 
@@ -17,6 +19,7 @@ std::string HpglScanner::next_instruction() {
   if (at_ == text_.size()) return {};
   if (peek() == '*') refuse("asterisks in place of a number");
   const char first = text_[at_++];
+  if (first == kEot) return "PA";
   if (!dos::is_letter(first) || !dos::is_letter(peek())) return "??";
   return {dos::upper(first), dos::upper(text_[at_++])};
 }
@@ -57,7 +60,7 @@ std::string_view HpglScanner::next_label(char terminator) {
 void HpglScanner::skip_parameters() {
   for (bool quoted = false; at_ < text_.size(); ++at_) {
     if (peek() == '"') quoted = !quoted;
-    if (!quoted && (peek() == ';' || dos::is_letter(peek()))) return;
+    if (!quoted && (peek() == ';' || peek() == kEot || dos::is_letter(peek()))) return;
   }
 }
 

@@ -12,7 +12,8 @@ class HpglScanner {
   explicit HpglScanner(std::string_view text) : text_(text) {}
 
   // The next two letters in upper case, or "??" for bytes that are no instruction. Empty at the
-  // end. Control codes between instructions are passed over.
+  // end. Control codes between instructions are passed over, but an EOT reads as PA: the appendix
+  // after it takes absolute coordinates for granted.
   std::string next_instruction();
   // Nothing once the instruction has ended. Throws Refusal for asterisks or an absurd number.
   std::optional<double> next_number();

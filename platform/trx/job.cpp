@@ -79,9 +79,9 @@ void read_placement(std::string_view tail, Options& options, Job& job) {
   if (!options.contains('A')) refuse_cut_line();
   const std::string_view text = options['A'];
   if (!text.starts_with('O') && !text.starts_with('o')) {
-    // The layout with two commas goes with /AO, so here its "O" fell victim to the cut.
+    // The layout with two commas goes with /AO, so this is its stump or a printer code.
     const bool not_centred = options.contains('L') && options['L'].ends_with(",,0,0");
-    if (text.empty() && not_centred && fills_the_line(tail)) refuse_cut_line();
+    if (not_centred && fills_the_line(tail)) refuse_cut_line();
     return;
   }
   const auto fields = fields_of(text.substr(1), 2);
