@@ -25,21 +25,29 @@ class Page {
     file.ignore().read(pixels_.data(), pixels_.size());
   }
 
-  // The middles of the lines that run down the page, or across it, for at least `length` inches.
-  std::vector<double> upright_lines(double length) const { return lines(width_, 1, height_, width_, length); }
-  std::vector<double> level_lines(double length) const { return lines(height_, width_, width_, 1, length); }
+  // The middles of the lines that run down the page, or across it, for at least `length` inches
+  // without a break.
+  std::vector<double> upright_lines(double length) const {
+    return lines(width_, 1, height_, width_, length);
+  }
+  std::vector<double> level_lines(double length) const {
+    return lines(height_, width_, width_, 1, length);
+  }
 
  private:
   std::vector<double> lines(int count, int step, int span, int span_step, double length) const {
     std::vector<double> middles;
     for (int i = 0, thickness = 0; i < count; ++i) {
-      int dark = 0;
-      for (int j = 0; j < span; ++j) dark += uint8_t(pixels_[i * step + j * span_step]) < 128;
-      if (dark >= length * kDotsPerInch) {
+      int longest = 0;
+      for (int j = 0, run = 0; j < span; ++j) {
+        run = uint8_t(pixels_[i * step + j * span_step]) < 128 ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+      if (longest >= length * kDotsPerInch) {
         ++thickness;
       } else if (thickness > 0) {
         middles.push_back((i - thickness / 2.0) / kDotsPerInch);
- thickness = 0;
+        thickness = 0;
       }
     }
     return middles;
@@ -93,15 +101,16 @@ TEST_F(Pages, TheFirstCoordinateRunsDownAndTheSecondToTheRight) {
 }
 
 TEST_F(Pages, AMatchLineIsOnBothOfItsSheets) {
+  constexpr double kDash = 0.2;
   for (const char* scale : {"1", "1.05", "0.9"}) {
     SCOPED_TRACE(scale);
     configure({{"p1_spare2", scale}});
     write_file("a.plt", piece("18", "13"));
     EXPECT_THAT(print("a.plt"), HasSubstr("Pages: 4\n"));
-    EXPECT_THAT(Page(kFirstJob, 1).upright_lines(3), testing::Contains(at(7.75)));
-    EXPECT_THAT(Page(kFirstJob, 3).upright_lines(3), testing::Contains(at(0.75)));
-    EXPECT_THAT(Page(kFirstJob, 1).level_lines(3), testing::Contains(at(10.25)));
-    EXPECT_THAT(Page(kFirstJob, 2).level_lines(3), testing::Contains(at(0.75)));
+    EXPECT_THAT(Page(kFirstJob, 1).upright_lines(kDash), testing::Contains(at(7.75)));
+    EXPECT_THAT(Page(kFirstJob, 3).upright_lines(kDash), testing::Contains(at(0.75)));
+    EXPECT_THAT(Page(kFirstJob, 1).level_lines(kDash), testing::Contains(at(10.25)));
+    EXPECT_THAT(Page(kFirstJob, 2).level_lines(kDash), testing::Contains(at(0.75)));
   }
 }
 
@@ -119,9 +128,11 @@ TEST_F(Pages, OnlyTheLastSheetsRunOnToThePapersEdge) {
 }
 
 TEST_F(Pages, EverySheetPrinterOfTheCatalogueGetsItsPaper) {
-  const std::map<std::string, std::string> sizes = {
-      {"Letter", "612 x 792"},   {"A4", "595.276 x 841.89"},  {"Legal", "612 x 1008"},
-      {"Tabloid", "792 x 1224"}, {"A3", "841.89 x 1190.55"}};
+  const std::map<std::string, std::string> sizes = {{"Letter", "612 x 792"},
+                                                    {"A4", "595.276 x 841.89"},
+                                                    {"Legal", "612 x 1008"},
+                                                    {"Tabloid", "792 x 1224"},
+                                                    {"A3", "841.89 x 1190.55"}};
   std::istringstream printers(
       output_of("dbfdump -m -r prtlist.dbf | awk '/^MODEL/ {paper = $2} /^GWIDN/ {width = $2} "
                 "/^LEN/ {print paper, width, $2}'"));
@@ -129,7 +140,10 @@ TEST_F(Pages, EverySheetPrinterOfTheCatalogueGetsItsPaper) {
   for (std::string paper, width, length; printers >> paper >> width >> length;) {
     if (!sizes.contains(paper)) continue;
     ++tested;
-    configure({{"f_p1_gwidn", width}, {"f_p1_len", length}, {"f_p1_gvert", "1.03"}, {"f_p1_ghorz", "1.03"}});
+    configure({{"f_p1_gwidn", width},
+               {"f_p1_len", length},
+               {"f_p1_gvert", "1.03"},
+               {"f_p1_ghorz", "1.03"}});
     EXPECT_THAT(print("ttest1pg.pls"),
                 testing::AllOf(HasSubstr("Pages: 1\n"), HasSubstr(sizes.at(paper))));
     if (paper == "Letter" || paper == "A4") {

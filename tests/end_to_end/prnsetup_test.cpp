@@ -15,8 +15,9 @@ struct Prnsetup : Installed {
   }
 
   void start() {
-    write_file("run", "stty -g > before; sh -c 'echo $$ > pid; exec ./prnsetup C'; code=$?\n"
-                      "stty -g > after; echo \"ended $code.\"");
+    write_file("run",
+               "stty -g > before; sh -c 'echo $$ > pid; exec ./prnsetup C'; code=$?\n"
+               "stty -g > after; echo \"ended $code.\"");
     tmux.type_line("clear; sh run");
   }
 
@@ -58,7 +59,8 @@ TEST_F(Prnsetup, ChoosesEditsTestsAndCalibratesAPrinter) {
   EXPECT_THAT(names_in("spool"), ElementsAre("lpt1-0001.txt", "lpt1-0002.pdf", "lpt1-0003.pdf"));
   EXPECT_THAT(output_of("pdftotext spool/lpt1-0002.pdf -"), HasSubstr("MEASURE THIS BOX"));
   output_of("./plotprep bodice.plt");
-  EXPECT_THAT(read_file("printp.bat"), HasSubstr("/FI 0.97,1.02/L7.3,10.7,,0,0/R508/B2,2,0.500/XT/"));
+  EXPECT_THAT(read_file("printp.bat"),
+              HasSubstr("/FI 0.97,1.02/L7.3,10.7,,0,0/R508/B2,2,0.500/XT/"));
 }
 
 TEST_F(Prnsetup, KeepsPlotprepsMessageBehindItsOwn) {

@@ -26,8 +26,10 @@ TEST_F(Messages, StandInTheirPlacesInsideTheBox) {
 }
 
 TEST_F(Messages, AnUnusablePrinterFallsBackToTheScreenAfterAKey) {
-  for (const data::Values& printer : std::vector<data::Values>{
-           {{"f_p1_class", "NO"}}, {{"f_p1_class", "!"}}, {{"f_p1_class", " /FL"}}, {{"f_p1_text", "y"}}}) {
+  for (const data::Values& printer : std::vector<data::Values>{{{"f_p1_class", "NO"}},
+                                                               {{"f_p1_class", "!"}},
+                                                               {{"f_p1_class", " /FL"}},
+                                                               {{"f_p1_text", "y"}}}) {
     configure(printer);
     ASSERT_EQ(run(), 0);
     EXPECT_SHOWS(console.waiting, 10, 16, "Invalid printer type or text only printer.", 0x1F);
@@ -41,8 +43,8 @@ TEST_F(Messages, BadInputStopsTheRunBeforeAnythingIsWritten) {
   std::string misspelt = front;
   misspelt[misspelt.find("LENGTH") + 5] = ' ';
   const std::map<std::string, std::string> invalid = {
-      {"A", misspelt},           {"B", front.substr(61)},   {"C", ""},
-      {"D", piece("-1", "10")},  {"E", piece("1000", "10")}, {"F", piece("10", "1e3")}};
+      {"A", misspelt},          {"B", front.substr(61)},    {"C", ""},
+      {"D", piece("-1", "10")}, {"E", piece("1000", "10")}, {"F", piece("10", "1e3")}};
   for (const auto& [name, bytes] : invalid) {
     write_file(name, bytes);
     EXPECT_EQ(run(name), 1) << name;
@@ -52,7 +54,8 @@ TEST_F(Messages, BadInputStopsTheRunBeforeAnythingIsWritten) {
 
   for (const char* name : {"locked", "vm2tmpx.plt", "vm2tmpy.plt"}) write_file(name, front);
   make_read_only("locked");
-  for (const std::string name : {"FRONT.PLT X", "LOCKED", "Q:FRONT.PLT", "VM2TMPX.PLT", ".\\VM2TMPY.PLT"}) {
+  for (const std::string name :
+       {"FRONT.PLT X", "LOCKED", "Q:FRONT.PLT", "VM2TMPX.PLT", ".\\VM2TMPY.PLT"}) {
     EXPECT_EQ(run(name), 2) << name;
     EXPECT_SHOWS(console.shown, 10, 16, "Cannot open " + name, 0x4F);
   }
@@ -67,10 +70,10 @@ TEST_F(Messages, BadInputStopsTheRunBeforeAnythingIsWritten) {
   EXPECT_SHOWS(console.shown, 10, 16, "Cannot find file ZAREREVA.DBF", 0x4F);
   EXPECT_FALSE(fs::exists("printp.bat"));
 
-write_file("printp.bat", front);
-configure({});
-EXPECT_EQ(run("printp.bat"), 2);
-EXPECT_EQ(read_file("printp.bat"), front);
+  write_file("printp.bat", front);
+  configure({});
+  EXPECT_EQ(run("printp.bat"), 2);
+  EXPECT_EQ(read_file("printp.bat"), front);
 }
 
 }  // namespace

@@ -53,11 +53,11 @@ TEST_F(PieceSafety, SurvivesTheFailureOfAnyFileOperation) {
       ++operation;
     }
   }
-  EXPECT_THAT(failed, testing::IsSupersetOf({"write printp.bat", "close printp.bat",
-                                             "write FRONT.PLT", "close FRONT.PLT",
-                                             "sync VM2TMPX.PLT", "rename VM2TMPX.PLT",
-                                             "link VM2TMPY.PLT", "write VM2TMPY.PLT",
-                                             "write registry.dbf", "close registry.dbf"}));
+  EXPECT_THAT(failed,
+              testing::IsSupersetOf({"write printp.bat", "close printp.bat", "write FRONT.PLT",
+                                     "close FRONT.PLT", "sync VM2TMPX.PLT", "rename VM2TMPX.PLT",
+                                     "link VM2TMPY.PLT", "write VM2TMPY.PLT", "write registry.dbf",
+                                     "close registry.dbf"}));
 }
 
 TEST_F(PieceSafety, ASecondRunReplacesTheAppendixAndKeepsThePermissions) {
@@ -68,7 +68,8 @@ TEST_F(PieceSafety, ASecondRunReplacesTheAppendixAndKeepsThePermissions) {
   ASSERT_EQ(run(), 0);
   expect_one_appendix_after(front);
   EXPECT_EQ(fs::status("front.plt").permissions(), fs::perms(0660));
-  EXPECT_THAT(names_in("."), ElementsAre("ZAREREVA.DBF", "front.plt", "printp.bat", "registry.dbf"));
+  EXPECT_THAT(names_in("."),
+              ElementsAre("ZAREREVA.DBF", "front.plt", "printp.bat", "registry.dbf"));
 }
 
 TEST_F(PieceSafety, TheTailDecidesWhatIsKept) {

@@ -18,7 +18,9 @@ struct PlotprepRun : InTempFolder {
     write_file("front.plt", front);
   }
 
-  void configure(const data::Values& changes) { write_file("ZAREREVA.DBF", settings_with(changes)); }
+  void configure(const data::Values& changes) {
+    write_file("ZAREREVA.DBF", settings_with(changes));
+  }
 
   int run(std::string_view tail = "front.plt") {
     console = ScriptedConsole();
@@ -29,7 +31,8 @@ struct PlotprepRun : InTempFolder {
     return std::string(dos::strip_back(dos::split(read_file("printp.bat"), '\n').at(2), "\r"));
   }
 
-  void expect_runtime_error(int exit_code, std::string_view number, std::string_view tail = "front.plt") {
+  void expect_runtime_error(int exit_code, std::string_view number,
+                            std::string_view tail = "front.plt") {
     EXPECT_EQ(run(tail), exit_code);
     EXPECT_THAT(console.plain, StartsWith("\r\n"));
     EXPECT_THAT(console.plain, EndsWith("Runtime: Error #" + std::string(number) + "\r\n\r\n"));

@@ -80,7 +80,7 @@ TEST_F(PrintBatch, CutsALongLineAt128Characters) {
   configure({{"p1_xtr_esc", std::string(40, 'x')}});
   ASSERT_EQ(run(), 0);
   EXPECT_EQ(command_line().size(), 128u);
-  EXPECT_THAT(command_line(), EndsWith("xx/D1/AO -0.25, -0.2"));
+  EXPECT_THAT(command_line(), EndsWith("xx/D1/AO -0.25, -0.25"));
 }
 
 TEST_F(PrintBatch, StaysEmptyAfterAFatalError) {
@@ -92,7 +92,10 @@ TEST_F(PrintBatch, StaysEmptyAfterAFatalError) {
       {{{"f_p1_post", "1\r\nformat"}}, "a.plt", "18", "000305"},
       {{{"p1_spare2", "50"}}, "a.plt", "20", "000306"},
       {{{"f_p1_class", "/FZ"}}, "a.pls", "0", "000262"},
-      {{{"p1_xtr_esc", std::string(40, 'x')}, {"f_p1_pre", "123456789"}}, long_name, "18", "000303"},
+      {{{"p1_xtr_esc", std::string(40, 'x')}, {"f_p1_pre", "123456789"}},
+       long_name,
+       "18",
+       "000303"},
   };
   for (const auto& c : cases) {
     configure(c.settings);

@@ -11,10 +11,14 @@ std::string patched(std::string bytes, size_t offset, std::string_view patch) {
 }
 
 TEST_F(Tables, TheSettingsRecordHasItsFixedLayout) {
-  const std::string table = settings_with(
-      {{"f_p_prim", "2"}, {"f_p1_port", "ONE"}, {"f_p2_name", "TWO"}, {"p2_spare2", "3"}, {"spare4", "4"}});
+  const std::string table = settings_with({{"f_p_prim", "2"},
+                                           {"f_p1_port", "ONE"},
+                                           {"f_p2_name", "TWO"},
+                                           {"p2_spare2", "3"},
+                                           {"spare4", "4"}});
   ASSERT_EQ(table.size(), 2849u + 746 + 1);
-  for (const auto& [offset, text] : {std::pair(75, "2"), {279, "ONE"}, {375, "TWO"}, {667, "3"}, {739, "4"}}) {
+  for (const auto& [offset, text] :
+       {std::pair(75, "2"), {279, "ONE"}, {375, "TWO"}, {667, "3"}, {739, "4"}}) {
     EXPECT_THAT(table.substr(2849 + offset), StartsWith(text));
   }
 }
@@ -44,8 +48,8 @@ TEST_F(Tables, ADamagedSettingsTableIsANumberedError) {
   } cases[] = {
       {good.substr(0, 31), "000256"},
       {patched(good, 0, "\x04"), "000257"},
-      {patched(good, 4, "\x02"), "000257"},               // a record that is not there
-      {patched(good, 10, "\xE9"), "000257"},              // fields beyond the record
+      {patched(good, 4, "\x02"), "000257"},                // a record that is not there
+      {patched(good, 10, "\xE9"), "000257"},               // fields beyond the record
       {patched(good, 8, std::string(2, '\0')), "000257"},  // no room for the header
       {patched(good, 88 * 32 + 16, "\x06"), "000290"},
       {patched(good, 88 * 32, "SPARE5"), "000291"},

@@ -29,7 +29,8 @@ TEST_F(ChoosePrinter, OffersOnlyThePortsThatExist) {
   EXPECT_SHOWS(view, 11, 25, " LPT1 ", 0x70);
   EXPECT_SHOWS(view, 13, 25, " LPT2 ", 0x77);
   EXPECT_SHOWS(view, 15, 25, " COM1 ", 0x3E);
-  for (const auto& [keys, port] : {std::pair("{Down 9}", "COM2"), {"", "LPT1"}, {"{End}{Up}", "COM1"}}) {
+  for (const auto& [keys, port] :
+       {std::pair("{Down 9}", "COM2"), {"", "LPT1"}, {"{End}{Up}", "COM1"}}) {
     run(kPorts + keys + "{Esc}");
     EXPECT_EQ(stored("f_p1_port"), port);
   }
@@ -44,18 +45,12 @@ TEST_F(ChoosePrinter, EndsWithZeroWhenThePortListCannotBeMade) {
 
 TEST_F(ChoosePrinter, TheBrandListScrollsAndPages) {
   const std::pair<std::string, std::string> cases[] = {
-      {"{Up}", "B01 [B01] B12"},
-      {"{Down 11}", "B01 [B12] B12"},
-      {"{Down 13}", "B03 [B14] B14"},
-      {"{Down 13}{Up 12}", "B02 [B02] B13"},
-      {"{Down 40}", "B19 [B30] B30"},
-      {"{Down 40}{Up}", "B19 [B29] B30"},
-      {"{PgDn}", "B12 [B12] B23"},
-      {"{Down 7}{PgDn}{Down}", "B19 [B20] B30"},
-      {"{PgDn 2}{Down}", "B23 [B24] B30"},
-      {"{PgDn 3}", "B30 [B30] B30"},
-      {"{PgDn 3}{PgUp}", "B19 [B19] B30"},
-      {"{Down 5}{PgUp}", "B01 [B01] B12"},
+      {"{Up}", "B01 [B01] B12"},           {"{Down 11}", "B01 [B12] B12"},
+      {"{Down 13}", "B03 [B14] B14"},      {"{Down 13}{Up 12}", "B02 [B02] B13"},
+      {"{Down 40}", "B19 [B30] B30"},      {"{Down 40}{Up}", "B19 [B29] B30"},
+      {"{PgDn}", "B12 [B12] B23"},         {"{Down 7}{PgDn}{Down}", "B19 [B20] B30"},
+      {"{PgDn 2}{Down}", "B23 [B24] B30"}, {"{PgDn 3}", "B30 [B30] B30"},
+      {"{PgDn 3}{PgUp}", "B19 [B19] B30"}, {"{Down 5}{PgUp}", "B01 [B01] B12"},
       {"{Right}", "MAK [] MOD"},
   };
   for (const auto& [keys, list] : cases) EXPECT_EQ(list_after(kBrands + keys), list) << keys;
@@ -65,7 +60,7 @@ TEST_F(ChoosePrinter, TheModelListStaysWithinItsBrand) {
   const std::string models = kBrands + "{Down}{Enter}";
   const std::pair<std::string, std::string> cases[] = {
       {models + "{Esc}", "MAK [] MOD"},
-      {kBrands + "{Enter}{Down}{PgDn}", "A m [A m] A m"},           // the table's last record
+      {kBrands + "{Enter}{Down}{PgDn}", "A m [A m] A m"},        // the table's last record
       {kBrands + "{PgDn 3}{Enter}{Up}{PgUp}", "Onl [Onl] Onl"},  // and its first
       {models + "{Up}{PgUp}", "M01 [M01] M12"},
       {models + "{Down 40}", "M19 [M30] M30"},
@@ -75,12 +70,16 @@ TEST_F(ChoosePrinter, TheModelListStaysWithinItsBrand) {
       {models + "{PgDn 3}{PgUp}{Right}", "M19 [M19] M30"},
   };
   for (const auto& [keys, list] : cases) EXPECT_EQ(list_after(keys), list) << keys;
-  EXPECT_SHOWS(view, 8, 35, "\xB4" "B02\xC4", 0x7F);
+  EXPECT_SHOWS(view, 8, 35,
+               "\xB4"
+               "B02\xC4",
+               0x7F);
   EXPECT_SHOWS(view, 25, 13, "Press <Esc> or Left Arrow when finished selecting printer    ", 0x1F);
 }
 
 TEST_F(ChoosePrinter, AModelIsCopiedIntoTheActivePrinterOnly) {
-  data::Values settings = {{"f_p_prim", "2"}, {"fvid_card", "VGA"}, {"f_p2_port", "COM3"}, {"f_p2_style", "x"}};
+  data::Values settings = {
+      {"f_p_prim", "2"}, {"fvid_card", "VGA"}, {"f_p2_port", "COM3"}, {"f_p2_style", "x"}};
   for (const char* name : {"f_p2_ccode", "f_p2_pre", "f_p2_post", "p2_xtr_esc", "f_p2_width"}) {
     settings[name] = "x";
   }
@@ -88,16 +87,20 @@ TEST_F(ChoosePrinter, AModelIsCopiedIntoTheActivePrinterOnly) {
   run(kBrands + "{Enter 2}");
   EXPECT_SHOWS(view, 11, 35, "A model with a long nam", 0x30);
   EXPECT_EQ(read_file("ZAREREVA.DBF"),
-            settings_with({{"f_p_prim", "2"}, {"fvid_card", "VGA"}, {"f_p2_port", "COM3"},
-                           {"f_p2_style", "x"}, {"f_p2_name", "B01"},
-                           {"f_p2_model", "A model with a long nam"}, {"f_p2_class", "/FI"},
-                           {"f_p2_simlr", "Like"}, {"f_p2_ptype", "IJ"}, {"f_p2_text", "G"},
-                           {"f_p2_paper", "S"}, {"f_p2_color", "CMY"}, {"f_p2_numco", "3"},
-                           {"f_p2_width", "N"}, {"f_p2_gwidn", "1"}, {"f_p2_gwidw", "2"},
-                           {"f_p2_twidn", "3"}, {"f_p2_twidw", "4"}, {"f_p2_len", "5"},
-                           {"f_p2_xcpi", "10"}, {"f_p2_ylpi", "6"}, {"f_p2_pause", "Y"},
-                           {"f_p2_mode", "G"}, {"f_p2_gvert", "1.00"}, {"f_p2_ghorz", "1.00"},
-                           {"f_p2_tvert", "1.00"}, {"f_p2_thorz", "1.00"}, {"f_p2_misc", "misc"},
+            settings_with({{"f_p_prim", "2"},      {"fvid_card", "VGA"},
+                           {"f_p2_port", "COM3"},  {"f_p2_style", "x"},
+                           {"f_p2_name", "B01"},   {"f_p2_model", "A model with a long nam"},
+                           {"f_p2_class", "/FI"},  {"f_p2_simlr", "Like"},
+                           {"f_p2_ptype", "IJ"},   {"f_p2_text", "G"},
+                           {"f_p2_paper", "S"},    {"f_p2_color", "CMY"},
+                           {"f_p2_numco", "3"},    {"f_p2_width", "N"},
+                           {"f_p2_gwidn", "1"},    {"f_p2_gwidw", "2"},
+                           {"f_p2_twidn", "3"},    {"f_p2_twidw", "4"},
+                           {"f_p2_len", "5"},      {"f_p2_xcpi", "10"},
+                           {"f_p2_ylpi", "6"},     {"f_p2_pause", "Y"},
+                           {"f_p2_mode", "G"},     {"f_p2_gvert", "1.00"},
+                           {"f_p2_ghorz", "1.00"}, {"f_p2_tvert", "1.00"},
+                           {"f_p2_thorz", "1.00"}, {"f_p2_misc", "misc"},
                            {"p2_spare2", "1.000"}}));
 
   for (const auto& [brand, derived] :
@@ -117,7 +120,7 @@ TEST_F(ChoosePrinter, AnIndexLeftWithoutKeysIsBuiltAgain) {
   EXPECT_EQ(list_after(kBrands), "B01 [B01] B12");
 
   const std::string long_folder(70, 'd');
- write_file(long_folder + "/iname.tpx", std::string(2000, 'x'));
+  write_file(long_folder + "/iname.tpx", std::string(2000, 'x'));
   EXPECT_EQ(run(kBrands, {"C", "unused", long_folder + "\\"}), 1);
   EXPECT_TRUE(view.contains("Index File created with different key size !"));
 }

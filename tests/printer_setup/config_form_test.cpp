@@ -6,8 +6,12 @@ namespace {
 using ConfigForm = PrnsetupRun;
 
 TEST_F(ConfigForm, ShowsTheActivePrinter) {
-  configure({{"f_p_prim", "2"}, {"f_p2_name", "Ab"}, {"f_p2_model", "Cd"}, {"f_p2_simlr", "Like"},
-             {"f_p2_mode", "T"}, {"p2_spare2", "1.250"}});
+  configure({{"f_p_prim", "2"},
+             {"f_p2_name", "Ab"},
+             {"f_p2_model", "Cd"},
+             {"f_p2_simlr", "Like"},
+             {"f_p2_mode", "T"},
+             {"p2_spare2", "1.250"}});
   run("{Enter}p{Up}{PgUp}");
   EXPECT_SHOWS(view, 1, 28, "Setup Printer #2  (Ab, Cd)", 0x70);
   EXPECT_SHOWS(view, 4, 2, "Text or Graphics Mode? (T/G) ", 0x70);
@@ -26,10 +30,10 @@ TEST_F(ConfigForm, StoresEveryEntryWhenItIsLeft) {
   run(edits);
   EXPECT_EQ(stored("fmonitor"), "C");
   EXPECT_EQ(run(edits + "{PgDn}{Esc 2}"), 'D');
-  const data::Values expected = {{"fmonitor", "X"},   {"f_p1_paper", "C"},   {"f_p1_pause", "Y"},
-                                 {"f_p1_width", "W"}, {"f_p1_ccode", "RED"}, {"f_p1_pre", "A"},
-                                 {"f_p1_post", "B"},  {"p1_xtr_esc", "C"},   {"fdatadriv", "D"},
-                                 {"p1_spare2", "  1.000"}};
+  const data::Values expected = {
+      {"fmonitor", "X"},     {"f_p1_paper", "C"},     {"f_p1_pause", "Y"}, {"f_p1_width", "W"},
+      {"f_p1_ccode", "RED"}, {"f_p1_pre", "A"},       {"f_p1_post", "B"},  {"p1_xtr_esc", "C"},
+      {"fdatadriv", "D"},    {"p1_spare2", "  1.000"}};
   for (const auto& [name, value] : expected) EXPECT_EQ(stored(name), value) << name;
 }
 

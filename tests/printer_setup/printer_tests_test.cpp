@@ -12,7 +12,7 @@ std::string measure(const std::string& width, const std::string& height) {
 
 TEST(RealToText, KeepsElevenDigits) {
   const std::pair<double, const char*> cases[] = {
-      {0.8, "0.8"},  {1, "1."},  {4.0 / 6, "0.66666666667"}, {4.0 / 3, "1.3333333333"},
+      {0.8, "0.8"},   {1, "1."},  {4.0 / 6, "0.66666666667"},  {4.0 / 3, "1.3333333333"},
       {-1.5, "-1.5"}, {0, "0.0"}, {1e15, "1000000000000000."}, {2.5e-12, "2.5000000000E-12"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(prnsetup::RealToText(value), text);
 }
@@ -82,9 +82,8 @@ TEST_F(PrinterTests, TheGraphicsTestsRunPlotprepAndThenTheBatch) {
     return command.starts_with("plotprep") ? 4 : 1;
   };
   run("{Enter}g " + measure("6", "4") + " ");
-  EXPECT_THAT(machine.commands,
-              ElementsAre("plotprep.exe| D:ttest1pg.pls", "shell|/C printP.bat",
-                          "plotprep.exe| D:ttest4pg.pls", "shell|/C printP.bat"));
+  EXPECT_THAT(machine.commands, ElementsAre("plotprep.exe| D:ttest1pg.pls", "shell|/C printP.bat",
+                                            "plotprep.exe| D:ttest4pg.pls", "shell|/C printP.bat"));
   EXPECT_THAT(backgrounds, ElementsAre(0x7F, 0x0F, 0x15, 0x15));
   EXPECT_TRUE(view.contains("Choose Printer"));
 }

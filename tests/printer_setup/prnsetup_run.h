@@ -18,7 +18,8 @@ inline std::string long_catalogue() {
   for (int brand = 30; brand > 3; --brand) text += "B" + two_digits(brand) + "|Only|NO||DM\n";
   text += "B03|Plotter|PL||VD\n";
   for (int model = 1; model <= 30; ++model) text += "B02|M" + two_digits(model) + "|/FL||LS\n";
-  return data::table_from_text(text + "B01|A model with a long name|/FI|Like|IJ|CMY|3|1|2|3|4|5|misc");
+  return data::table_from_text(text +
+                               "B01|A model with a long name|/FI|Like|IJ|CMY|3|1|2|3|4|5|misc");
 }
 
 // A folder with the settings and a catalogue, in which prnsetup is run on a script of keys. Where
@@ -29,7 +30,9 @@ struct PrnsetupRun : InTempFolder {
     write_file("prtlist.dbf", long_catalogue());
   }
 
-  void configure(const data::Values& changes) { write_file("ZAREREVA.DBF", settings_with(changes)); }
+  void configure(const data::Values& changes) {
+    write_file("ZAREREVA.DBF", settings_with(changes));
+  }
 
   int run(const std::string& keys, const std::vector<std::string>& arguments = {"C"}) {
     console = ScriptedConsole(1);

@@ -14,11 +14,21 @@ std::string piece(std::string_view length, std::string_view width, std::string_v
 }
 
 std::string settings_with(data::Values changes) {
-  changes.insert({{"fmonitor", "C"},      {"fdatadriv", "C"},     {"f_p_prim", "1"},
-                  {"f_p1_name", "MAKE"},  {"f_p1_model", "MODEL"}, {"f_p1_class", "/FL"},
-                  {"f_p1_ptype", "LS"},   {"f_p1_mode", "G"},     {"f_p1_paper", "S"},
-                  {"f_p1_gwidn", "8.00"}, {"f_p1_len", "10.50"},  {"f_p1_port", "LPT1"},
-                  {"f_p1_gvert", "1.00"}, {"f_p1_ghorz", "1.00"}, {"p1_spare2", "1.000"}});
+  changes.insert({{"fmonitor", "C"},
+                  {"fdatadriv", "C"},
+                  {"f_p_prim", "1"},
+                  {"f_p1_name", "MAKE"},
+                  {"f_p1_model", "MODEL"},
+                  {"f_p1_class", "/FL"},
+                  {"f_p1_ptype", "LS"},
+                  {"f_p1_mode", "G"},
+                  {"f_p1_paper", "S"},
+                  {"f_p1_gwidn", "8.00"},
+                  {"f_p1_len", "10.50"},
+                  {"f_p1_port", "LPT1"},
+                  {"f_p1_gvert", "1.00"},
+                  {"f_p1_ghorz", "1.00"},
+                  {"p1_spare2", "1.000"}});
   return data::make_settings(changes);
 }
 

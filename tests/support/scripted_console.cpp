@@ -39,9 +39,10 @@ std::string describe(const View& view, int row, int column, size_t length) {
 void ScriptedConsole::type(std::string_view script) {
   using namespace screen;
   static const std::map<std::string, KeyWord> kNamed = {
-      {"Enter", kEnter}, {"Esc", kEsc},   {"Up", kUp},     {"Down", kDown}, {"Left", kLeft},
-      {"Right", kRight}, {"PgUp", kPgUp}, {"PgDn", kPgDn}, {"Home", kHome}, {"End", kEnd},
-      {"Del", kDel},     {"Back", kBackspace}, {"F1", kF1}, {"Cut", key_for('\x19')}};
+      {"Enter", kEnter}, {"Esc", kEsc},           {"Up", kUp},     {"Down", kDown},
+      {"Left", kLeft},   {"Right", kRight},       {"PgUp", kPgUp}, {"PgDn", kPgDn},
+      {"Home", kHome},   {"End", kEnd},           {"Del", kDel},   {"Back", kBackspace},
+      {"F1", kF1},       {"Cut", key_for('\x19')}};
   for (size_t i = 0; i < script.size(); ++i) {
     if (script[i] != '{') {
       keys.push_back(key_for(script[i]));

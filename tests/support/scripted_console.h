@@ -18,8 +18,8 @@ struct View {
 };
 
 // Expects the text to stand at that place, all in that attribute.
-#define EXPECT_SHOWS(view, row, column, expected, colour)                                        \
-  EXPECT_EQ(test::describe(view, row, column, std::string(expected).size()),                     \
+#define EXPECT_SHOWS(view, row, column, expected, colour)                    \
+  EXPECT_EQ(test::describe(view, row, column, std::string(expected).size()), \
             test::describe(expected, colour))
 std::string describe(const View& view, int row, int column, size_t length);
 std::string describe(std::string_view text, int attribute);

@@ -16,7 +16,8 @@ InTempFolder::InTempFolder() {
   for (const char* port : {"VM2_LPT1", "VM2_LPT2", "VM2_COM1", "VM2_COM2", "VM2_COM3"}) {
     unsetenv(port);
   }
-  for (char drive = 'A'; drive <= 'Z'; ++drive) unsetenv((std::string("VM2_DRIVE_") + drive).c_str());
+  for (char drive = 'A'; drive <= 'Z'; ++drive)
+    unsetenv((std::string("VM2_DRIVE_") + drive).c_str());
   unsetenv("COMSPEC");
 }
 

@@ -55,7 +55,8 @@ std::unique_ptr<dos::File> WatchedFiles::create(std::string_view name) {
   return std::make_unique<WatchedFile>(*this, name, Files::create(name));
 }
 
-std::unique_ptr<dos::File> WatchedFiles::create_like(std::string_view name, std::string_view model) {
+std::unique_ptr<dos::File> WatchedFiles::create_like(std::string_view name,
+                                                     std::string_view model) {
   check("create", name);
   return std::make_unique<WatchedFile>(*this, name, Files::create_like(name, model));
 }

@@ -129,7 +129,8 @@ TEST_F(Entry, DatesAreShownAndEnteredInTheChosenFormat) {
 }
 
 TEST(Dates, AreValidFrom1900To2078) {
-  for (const char* date : {"19000000", "20000229", "19960229", "20781231", "1995 7 4", "1995+7+4"}) {
+  for (const char* date :
+       {"19000000", "20000229", "19960229", "20781231", "1995 7 4", "1995+7+4"}) {
     EXPECT_TRUE(store::ValidDate(date)) << date;
   }
   for (const char* date : {"        ", "19000229", "19970229", "20790101", "20780631", "19957 4 ",

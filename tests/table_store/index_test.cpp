@@ -59,7 +59,8 @@ TEST_F(Index, TwoThatShareTheCacheWalkLikeAMap) {
   }
   for (const bool reopened : {false, true}) {
     for (const bool forward : {true, false}) {
-      EXPECT_EQ(walk(unique, forward), Keys(first_records.begin(), first_records.end())) << reopened;
+      EXPECT_EQ(walk(unique, forward), Keys(first_records.begin(), first_records.end()))
+          << reopened;
       EXPECT_EQ(walk(all, forward), Keys(every_key.begin(), every_key.end())) << reopened;
     }
     unique.IdxClose();
@@ -83,7 +84,8 @@ TEST_F(Index, MatchesTheFileFormByteForByte) {
   const std::string root = node("\x01" + word(1) + entry(10, 2, "k"));
   for (const int last : {0, 9, 10, 11, 20}) {  // wherever the key falls that splits the node
     index.IdxCreate("i.tpx", 2, false);
-    for (int i = 1; i <= 21; ++i) index.IdxInsert((last + i) % 21, std::string(1, 'a' + (last + i) % 21));
+    for (int i = 1; i <= 21; ++i)
+      index.IdxInsert((last + i) % 21, std::string(1, 'a' + (last + i) % 21));
     EXPECT_EQ(read_file("i.tpx"), header(0));
     index.IdxClose();
     EXPECT_EQ(read_file("i.tpx"), header(3) + node(left) + node(right) + root) << last;

@@ -88,8 +88,8 @@ TEST_F(Table, RefusesAFileThatContradictsItsHeader) {
   const std::string good = data::table_from_text(kFruit);
   const std::vector<table_form::FieldDescriptor> too_many(129, {"F", 'C', 1});
   for (const std::string& bytes :
-       {good.substr(0, 20), good.substr(0, good.size() - 2), std::string(good).replace(48, 1, "\x06"),
-        data::make_table(too_many, {})}) {
+       {good.substr(0, 20), good.substr(0, good.size() - 2),
+        std::string(good).replace(48, 1, "\x06"), data::make_table(too_many, {})}) {
     write_file("t.dbf", bytes);
     EXPECT_EQ(error_of([&] { DbfTable::Open(store, "t.dbf"); }), 1003);
     EXPECT_EQ(read_file("t.dbf"), bytes);

@@ -37,15 +37,16 @@ TEST_F(Files, FindsNamesWithoutRegardToCaseAndOnMappedDrives) {
 }
 
 TEST_F(Files, ReportsFailuresAsDosErrorNumbers) {
-  for (const char* name : {"twin", "TWIN", "locked", "a?b", "sub/inner", "outer"}) write_file(name, "");
+  for (const char* name : {"twin", "TWIN", "locked", "a?b", "sub/inner", "outer"})
+    write_file(name, "");
   make_read_only("locked");
   mkfifo("pipe", 0600);
   setenv("VM2_DRIVE_D", "sub", 1);
   const struct {
     const char* name;
     int error;
-  } cases[] = {{"missing", 2}, {"a?b", 2},  {"nowhere\\x", 3}, {"D:..\\outer", 3}, {"twin", 5},
-               {"locked", 5},  {"sub", 5},  {"pipe", 5},       {"Q:x", 15},        {" :x", 15}};
+  } cases[] = {{"missing", 2}, {"a?b", 2}, {"nowhere\\x", 3}, {"D:..\\outer", 3}, {"twin", 5},
+               {"locked", 5},  {"sub", 5}, {"pipe", 5},       {"Q:x", 15},        {" :x", 15}};
   for (const auto& c : cases) EXPECT_EQ(error_of_opening(c.name), c.error) << c.name;
   EXPECT_THROW(files.create("locked"), dos::Error);
   EXPECT_THROW(files.remove("locked"), dos::Error);

@@ -28,9 +28,9 @@ TEST_F(Ports, AnythingElseIsWrittenToOrFails) {
 
   EXPECT_THROW(dos::send_to_port("LPT2", "pdf", "job"), dos::Error);
   write_file("spool", "no folder");
-EXPECT_THROW(dos::send_to_port("LPT1", "pdf", "job"), dos::Error);
-make_read_only("device");
-mkfifo("unread pipe", 0600);
+  EXPECT_THROW(dos::send_to_port("LPT1", "pdf", "job"), dos::Error);
+  make_read_only("device");
+  mkfifo("unread pipe", 0600);
   for (const char* path : {"/dev/full", "device", "unplugged", "unread pipe"}) {
     setenv("VM2_LPT2", path, 1);
     EXPECT_THROW(dos::send_to_port("LPT2", "pdf", "job"), dos::Error) << path;

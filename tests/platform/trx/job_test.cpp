@@ -49,7 +49,7 @@ TEST(TrxCommandLine, RefusesWhatItWouldPrintWrongly) {
       {"/FL /L7.5,10/B2,2,8" + kEnd, "overlap"},
       {"/FL /L7.5,10/XT/DFILE/A", "no port"},
       {"/FL " + kEnd, "page size"},
-{"/FL /L7.5,10.0,,0,0/XT/A " + std::string(80, '1'), "cut off"},
+      {"/FL /L7.5,10.0,,0,0/XT/A " + std::string(80, '1'), "cut off"},
   };
   for (const auto& c : cases) EXPECT_THAT(refusal_of(kStart + c.options), HasSubstr(c.reason));
 }
@@ -59,7 +59,8 @@ TEST(TrxCommandLine, NoticesEveryCutAt128Characters) {
   const size_t room = 128 - std::string("TRX 1/P").size();
   for (size_t kept = 0; kept <= options.size(); ++kept) {
     const std::string line = "1/P" + std::string(room - kept, 'N') + options.substr(0, kept);
-    EXPECT_THAT(refusal_of(line), HasSubstr(kept < options.size() ? "cut off" : "accepted")) << line;
+    EXPECT_THAT(refusal_of(line), HasSubstr(kept < options.size() ? "cut off" : "accepted"))
+        << line;
   }
 }
 
@@ -67,10 +68,10 @@ TEST(Tiling, ChoosesTheSheetAndGrowsItOnlyWhenNeeded) {
   const struct {
     trx::Extent window, printed_inch, sheet;
   } cases[] = {
-      {{8, 10.5}, {1, 1}, {8.5, 11}},        {{7.3, 10.7}, {1, 1}, {8.268, 11.693}},
-      {{8, 10.6}, {1, 1}, {8.5, 14}},        {{10, 15.7}, {1, 1}, {11, 17}},
+      {{8, 10.5}, {1, 1}, {8.5, 11}},           {{7.3, 10.7}, {1, 1}, {8.268, 11.693}},
+      {{8, 10.6}, {1, 1}, {8.5, 14}},           {{10, 15.7}, {1, 1}, {11, 17}},
       {{10.7, 15.3}, {1, 1}, {11.693, 16.535}}, {{13, 41}, {1, 1}, {13.5, 41.5}},
-      {{7.5, 10}, {0.96, 0.96}, {8.5, 11}},  {{7.5, 10}, {1, 0.8}, {8.5, 13}},
+      {{7.5, 10}, {0.96, 0.96}, {8.5, 11}},     {{7.5, 10}, {1, 0.8}, {8.5, 13}},
       {{8, 10.6}, {1.1, 1.1}, {8.5, 14}},
   };
   for (const auto& c : cases) {

@@ -22,7 +22,7 @@ TEST(Plotter, DrawsWhatTheInstructionsSay) {
       {"pu10,10;pr;pd5,0,0,5;PA0,0;", "10 10 m 15 10 l 15 15 l 0 0 l S "},
       {"SP0;PD9,9;CI5;LBx\x03PU1,1;SP3;PD2,2;", "1 1 m 2 2 l S "},
       {"PR9,9\x04PU1,1;PD2,2;", "1 1 m 2 2 l S "},
-{"PR;LT2;PU5,5;IN;PD7,7;", "[160 160] 0 d [] 0 d 0 0 m 7 7 l S "},
+      {"PR;LT2;PU5,5;IN;PD7,7;", "[160 160] 0 d [] 0 d 0 0 m 7 7 l S "},
       {"PU100,100;XT;YT;", "100 50 m 100 150 l 50 100 m 150 100 l S "},
       {"PU100,0;AA0,0,90;PD1,1;PU;AR0,9,-180;PD2,2", "0 100 m 1 1 l 1 19 m 2 2 l S "},
   };
@@ -44,13 +44,14 @@ TEST(Plotter, ALabelMovesThePenOnByItsLength) {
 
 TEST(Plotter, SkipsAndNamesUnknownInstructions) {
   trx::Drawing drawing;
-  EXPECT_THAT(trx::plot_hpgl("VS10;CO\"PD9,9\";vs1PD1,1;#", drawing), ElementsAre("??", "CO", "VS"));
+  EXPECT_THAT(trx::plot_hpgl("VS10;CO\"PD9,9\";vs1PD1,1;#", drawing),
+              ElementsAre("??", "CO", "VS"));
   EXPECT_EQ(drawing.finish(), "0 0 m 1 1 l\nS\n");
 }
 
 TEST(Plotter, RefusesWhatCannotBeDrawnAsMeant) {
-  for (const char* hpgl : {"PU*****  7620;", "PD1,99999999999;", "PD5;", "PD-,3;", "CI;", "LBno end",
-                           "SI9999999,1;LBx\x03"}) {
+  for (const char* hpgl : {"PU*****  7620;", "PD1,99999999999;", "PD5;", "PD-,3;", "CI;",
+                           "LBno end", "SI9999999,1;LBx\x03"}) {
     trx::Drawing drawing;
     EXPECT_THROW(trx::plot_hpgl(hpgl, drawing), trx::Refusal) << hpgl;
   }
