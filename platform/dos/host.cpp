@@ -54,6 +54,11 @@ std::optional<std::string> setting(const std::string& variable) {
   return value;
 }
 
+bool is_folder(const std::string& path) {
+  struct stat facts;
+  return stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+}
+
 std::optional<std::vector<std::string>> list_folder(const std::string& path) {
   const auto close_folder = [](DIR* open) { closedir(open); };
   const std::unique_ptr<DIR, decltype(close_folder)> folder(opendir(path.c_str()));

@@ -17,6 +17,8 @@ void refuse_if_read_only(const std::string& path, std::string_view action, std::
 // An environment variable; an empty one counts as unset.
 std::optional<std::string> setting(const std::string& variable);
 
+bool is_folder(const std::string& path);
+
 // The names in a folder, or nothing when it cannot be listed.
 std::optional<std::vector<std::string>> list_folder(const std::string& path);
 

@@ -1,7 +1,5 @@
 #include "platform/dos/names.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "platform/dos/error.h"
@@ -19,11 +17,6 @@ bool has_drive(std::string_view name) { return name.size() >= 2 && name[1] == ':
 
 [[noreturn]] void refuse(int number, std::string_view name, std::string_view reason) {
   throw Error(number, "Cannot use " + std::string(name) + ": " + std::string(reason));
-}
-
-bool is_folder(const std::string& path) {
-  struct stat facts;
-  return stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
 }
 
 std::string drive_root(char drive, std::string_view name) {
@@ -60,7 +53,8 @@ std::string host_path(std::string_view name) {
   for (const std::string_view component : split(rest, '/')) {
     if (component.empty() || component == ".") continue;
     depth += component == ".." ? -1 : 1;
-    if ((mapped && depth < 0) || !is_folder(path)) refuse(kPathNotFound, name, "no such folder");
+    if ((mapped && depth < 0) || !host::is_folder(path))
+      refuse(kPathNotFound, name, "no such folder");
     const std::string entry = spelling(path, component, name);
     if (!path.ends_with('/')) path += '/';
     path += entry;

@@ -15,6 +15,7 @@ constexpr std::string_view kDashes[kLastLineType + 1] = {
 
 // Viewers slow down badly on one huge path.
 constexpr int kLongestPath = 1000;
+constexpr size_t kPieceSize = 32 * 1024;
 
 constexpr double kCourierAdvance = 0.6, kCourierCapHeight = 0.562;  // of the font size
 
@@ -29,23 +30,31 @@ void append_pdf_string(std::string& out, std::string_view characters) {
   out += ')';
 }
 
+constexpr int kLongestNumber = 32;
+
+// Writes a number and a blank, in steps of 1 / kSteps, and returns their end. This is most of the
+// driver's work, and a constant divisor makes it much quicker.
+template <uint64_t kSteps>
+char* write_number(char* out, double value) {
+  const auto steps = static_cast<uint64_t>(static_cast<int64_t>(std::fabs(value) * kSteps + 0.5));
+  if (value < 0 && steps > 0) *out++ = '-';
+  out = std::to_chars(out, out + 20, steps / kSteps).ptr;
+  uint64_t fraction = steps % kSteps;
+  if (fraction > 0) *out++ = '.';
+  for (; fraction > 0; fraction = fraction * 10 % kSteps) {
+    *out++ = static_cast<char>('0' + fraction * 10 / kSteps);
+  }
+  *out++ = ' ';
+  return out;
+}
+
 }  // namespace
 
-void append_pdf_number(std::string& out, double value, int decimals) {
-  constexpr int64_t kPowersOfTen[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
-  const int64_t one = kPowersOfTen[decimals];
-  const auto scaled = static_cast<int64_t>(std::fabs(value) * static_cast<double>(one) + 0.5);
-  char text[32];
-  char* end = text;
-  if (value < 0 && scaled > 0) *end++ = '-';
-  end = std::to_chars(end, end + 20, scaled / one).ptr;
-  int64_t fraction = scaled % one;
-  if (fraction > 0) *end++ = '.';
-  for (int64_t place = one / 10; fraction > 0; fraction %= place, place /= 10) {
-    *end++ = static_cast<char>('0' + fraction / place);
-  }
-  *end++ = ' ';
-  out.append(text, end);
+std::string pdf_numbers(std::initializer_list<double> values) {
+  std::string text;
+  char number[kLongestNumber];
+  for (const double value : values) text.append(number, write_number<1'000'000>(number, value));
+  return text;
 }
 
 void Drawing::set_line_type(int type) {
@@ -57,40 +66,36 @@ void Drawing::set_line_type(int type) {
 
 void Drawing::line(Point from, Point to) {
   start_at(line_type_ == kDotsOnly ? to : from);
-  put(to, "l\n");
+  put(to, 'l');
   path_end_ = to;
 }
 
-Point Drawing::arc(Point centre, Point from, double radians) {
+void Drawing::arc(Point centre, Point from, double radians) {
   // A Bezier curve follows an eighth of a circle to within 5 parts in a million.
   const int curves = static_cast<int>(std::ceil(std::fabs(radians) / (std::numbers::pi / 4)));
   Point radius = from - centre;
   for (int i = 0; i < curves; ++i) {
     const double step = radians / curves, handle = 4 * std::tan(step / 4) / 3;
-    const Point next = radius * std::cos(step) + radius.turned() * std::sin(step);
+    const Point next = radius.turned_by(step);
     if (line_type_ == kDotsOnly) {
       line(centre + radius, centre + next);
     } else {
       start_at(centre + radius);
-      put(centre + radius + radius.turned() * handle, "");
-      put(centre + next - next.turned() * handle, "");
-      put(centre + next, "c\n");
+      put(centre + radius + radius.turned() * handle, ' ');
+      put(centre + next - next.turned() * handle, ' ');
+      put(centre + next, 'c');
       path_end_ = centre + next;
     }
     radius = next;
   }
-  return centre + radius;
 }
 
 void Drawing::text(Point origin, Point advance, Point height, std::string_view characters) {
   if (characters.empty()) return;
   end_path();
-  content_ += "BT /F1 1 Tf ";
-  for (const Point axis : {advance * (1 / kCourierAdvance), height * (1 / kCourierCapHeight)}) {
-    append_pdf_number(content_, axis.x, 3);
-    append_pdf_number(content_, axis.y, 3);
-  }
-  put(origin, "Tm ");
+  const Point along = advance * (1 / kCourierAdvance), up = height * (1 / kCourierCapHeight);
+  content_ +=
+      "BT /F1 1 Tf " + pdf_numbers({along.x, along.y, up.x, up.y, origin.x, origin.y}) + "Tm ";
   append_pdf_string(content_, characters);
   content_ += " Tj ET\n";
   for (const Point end : {origin, origin + advance * static_cast<double>(characters.size())}) {
@@ -99,27 +104,34 @@ void Drawing::text(Point origin, Point advance, Point height, std::string_view c
   }
 }
 
-std::string Drawing::finish() {
+void Drawing::finish() {
   end_path();
-  return std::move(content_);
+  sink_(content_);
+  content_.clear();
 }
 
 void Drawing::start_at(Point point) {
   if (++path_length_ > kLongestPath) end_path();
-  if (path_end_ != point) put(point, "m ");
+  if (path_end_ != point) put(point, 'm');
 }
 
-void Drawing::put(Point point, std::string_view operation) {
+// `operation` is the PDF's letter, or a blank while more points follow.
+void Drawing::put(Point point, char operation) {
   bounds_.include(point);
-  append_pdf_number(content_, point.x, 1);
-  append_pdf_number(content_, point.y, 1);
-  content_ += operation;
+  char text[2 * kLongestNumber];
+  char* end = write_number<10>(write_number<10>(text, point.x), point.y);
+  *end++ = operation;
+  *end++ = '\n';
+  content_.append(text, end - text);
 }
 
 void Drawing::end_path() {
   if (path_end_) content_ += "S\n";
   path_end_.reset();
   path_length_ = 0;
+  if (content_.size() < kPieceSize) return;
+  sink_(content_);
+  content_.clear();
 }
 
 }  // namespace trx

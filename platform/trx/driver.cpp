@@ -1,6 +1,5 @@
 #include "platform/trx/driver.h"
 
-#include "platform/dos/host.h"
 #include "platform/dos/names.h"
 #include "platform/dos/ports.h"
 #include "platform/trx/pdf.h"
@@ -9,32 +8,31 @@
 namespace trx {
 namespace {
 
-// Returns its host path. An earlier preview stays until the new one is whole.
-std::string write_preview(std::string_view pdf, dos::Files& files) {
-  constexpr char kName[] = "preview.pdf", kDraftName[] = "preview.tmp";
-  const std::unique_ptr<dos::File> draft = files.create(kDraftName);
-  try {
-    draft->write(0, pdf);
-    draft->close();
-    files.rename(kDraftName, kName);
-  } catch (const dos::Error&) {
-    files.remove(kDraftName);
-    throw;
-  }
-  return dos::host::real_path(dos::host_path(kName)).value_or(kName);
+TextSource pieces_of(dos::File& file) {
+  constexpr size_t kPieceSize = 64 * 1024;
+  return [&file, piece = std::string(kPieceSize, '\0'), offset = int64_t{0}]() mutable {
+    const size_t count = file.read(offset, piece);
+    offset += count;
+    return std::string_view(piece.data(), count);
+  };
 }
 
 }  // namespace
 
 Outcome print_plot(std::string_view command_tail, dos::Files& files) {
   const Job job = parse_command_line(command_tail);
-  Drawing drawing;
-  std::set<std::string> skipped = plot_hpgl(files.read_whole(job.plot_name), drawing);
+  const std::unique_ptr<dos::File> plot = files.open(job.plot_name, dos::Access::kRead);
+  const std::unique_ptr<dos::PrintJob> output =
+      job.window ? dos::start_job(job.port, "pdf")
+                 : dos::job_for_file(dos::host_path("preview.pdf"));
+
+  PdfWriter pdf([&](std::string_view bytes) { output->write(bytes); });
+  Drawing drawing([&](std::string_view content) { pdf.add_ink(content); });
+  std::set<std::string> skipped = plot_hpgl(pieces_of(*plot), drawing);
+  drawing.finish();
   const Tiling tiling = tile_drawing(job, drawing.bounds());
-  const std::string pdf = make_pdf(std::move(drawing), tiling);
-  return {tiling.tiles.size(),
-          job.window ? dos::send_to_port(job.port, "pdf", pdf) : write_preview(pdf, files),
-          std::move(skipped)};
+  pdf.finish(drawing.bounds(), tiling);
+  return {tiling.tiles.size(), output->finish(), std::move(skipped)};
 }
 
 }  // namespace trx

@@ -19,6 +19,9 @@ struct Point {
   double length() const { return std::hypot(x, y); }
   // A quarter turn anticlockwise.
   Point turned() const { return {-y, x}; }
+  Point turned_by(double radians) const {
+    return *this * std::cos(radians) + turned() * std::sin(radians);
+  }
 };
 
 // The smallest rectangle around some points and the origin.

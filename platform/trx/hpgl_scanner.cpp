@@ -6,67 +6,69 @@
 namespace trx {
 namespace {
 
-constexpr double kAbsurdNumber = 1e7;  // plotter units: a quarter of a kilometre
-
-constexpr char kEot = '\x04';
-
-bool is_separator(char c) { return c == ' ' || c == ',' || (dos::is_control(c) && c != kEot); }
+constexpr int kAbsurdNumber = 10'000'000;  // plotter units: a quarter of a kilometre
 
 }  // namespace
 
-std::string HpglScanner::next_instruction() {
-  while (at_ < text_.size() && (text_[at_] == ';' || is_separator(text_[at_]))) ++at_;
-  if (at_ == text_.size()) return {};
-  if (peek() == '*') refuse("asterisks in place of a number");
-  const char first = text_[at_++];
-  if (first == kEot) return "PA";
-  if (!dos::is_letter(first) || !dos::is_letter(peek())) return "??";
-  return {dos::upper(first), dos::upper(text_[at_++])};
+bool HpglScanner::fetch() {
+  const std::string_view piece = source_();
+  at_ = piece.data();
+  end_ = at_ + piece.size();
+  fetched_ += piece.size();
+  return !piece.empty();
 }
 
-std::optional<double> HpglScanner::next_number() {
-  while (is_separator(peek())) ++at_;
-  const char first = peek();
+std::optional<Mnemonic> HpglScanner::next_instruction() {
+  while (!at_end() && (*at_ == ';' || is_separator(*at_))) ++at_;
+  if (at_end()) return std::nullopt;
+  const char first = *at_++;
+  if (first == kEot) return Mnemonic{'P', 'A'};
+  if (!dos::is_letter(first) || !dos::is_letter(peek())) return Mnemonic{'?', '?'};
+  return Mnemonic{dos::upper(first), dos::upper(*at_++)};
+}
+
+double HpglScanner::next_number() {
+  if (!has_number()) refuse("an instruction that lacks a number");
+  const char first = *at_;
   if (first == '*') refuse("asterisks in place of a number");
-  if (first == '-' || first == '+') {
-    ++at_;
-  } else if (!dos::is_digit(first) && first != '.') {
-    return std::nullopt;
-  }
-  double value = 0;
+  if (first == '-' || first == '+') ++at_;
   bool has_digits = false;
-  for (; dos::is_digit(peek()); has_digits = true) value = value * 10 + (text_[at_++] - '0');
+  int whole = 0;
+  for (; dos::is_digit(peek()); has_digits = true) {
+    whole = whole * 10 + (*at_++ - '0');
+    if (whole >= kAbsurdNumber) refuse("an absurd number");
+  }
+  double value = whole;
   if (peek() == '.') {
     ++at_;
     for (double place = 0.1; dos::is_digit(peek()); place *= 0.1, has_digits = true) {
-      value += place * (text_[at_++] - '0');
+      value += place * (*at_++ - '0');
     }
   }
   if (!has_digits) refuse("a number without digits");
-  if (value >= kAbsurdNumber) refuse("an absurd number");
   return first == '-' ? -value : value;
 }
 
-char HpglScanner::next_character() { return at_ < text_.size() ? text_[at_++] : ';'; }
-
-std::string_view HpglScanner::next_label(char terminator) {
-  const size_t end = text_.find(terminator, at_);
-  if (end == text_.npos) refuse("a label without an end");
-  const std::string_view label = text_.substr(at_, end - at_);
-  at_ = end + 1;
-  return label;
+std::string HpglScanner::next_label(char terminator) {
+  std::string label;
+  while (!at_end()) {
+    const char character = *at_++;
+    if (character == terminator) return label;
+    label += character;
+  }
+  refuse("a label without an end");
 }
 
 void HpglScanner::skip_parameters() {
-  for (bool quoted = false; at_ < text_.size(); ++at_) {
-    if (peek() == '"') quoted = !quoted;
-    if (!quoted && (peek() == ';' || peek() == kEot || dos::is_letter(peek()))) return;
+  for (bool quoted = false; !at_end(); ++at_) {
+    if (*at_ == '"') quoted = !quoted;
+    if (!quoted && (*at_ == ';' || *at_ == kEot || dos::is_letter(*at_))) return;
   }
 }
 
 void HpglScanner::refuse(std::string_view fault) const {
-  throw Refusal("The plot file has " + std::string(fault) + " at byte " + std::to_string(at_) +
-                ".");
+  throw Refusal("The plot file has " + std::string(fault) + " at byte " +
+                std::to_string(fetched_ - (end_ - at_)) + ".");
 }
 
 }  // namespace trx

@@ -9,68 +9,40 @@ constexpr double kPointsPerInch = 72;
 constexpr double kPenWidth = 0.012;  // inches on paper, whatever the scale
 
 // Object numbers. Each page is followed by its content.
-enum : size_t { kCatalog = 1, kPageTree, kFont, kDrawing, kFirstPage };
+enum : size_t { kCatalog = 1, kPageTree, kFont, kDrawing, kInkLength, kInkBounds, kFirstPage };
 
-std::string reference(size_t object) { return std::to_string(object) + " 0 R"; }
+size_t page_object(size_t index) { return kFirstPage + 2 * index; }
 
-std::string numbers(std::initializer_list<double> values) {
-  std::string text;
-  for (const double value : values) append_pdf_number(text, value, 6);
-  return text;
+std::string reference(size_t object) { return std::to_string(object) + " 0 R "; }
+
+std::string dictionary(const std::string& entries) { return "<< " + entries + " >>"; }
+
+// In plotter units.
+double pen_width(const Tiling& tiling) {
+  return kPenWidth * kUnitsPerInch / tiling.drawn_inch.across;
 }
 
-// Numbers the objects in the order in which they are added.
-class PdfFile {
- public:
-  explicit PdfFile(size_t expected_size) {
-    bytes_.reserve(expected_size);
-    bytes_ += "%PDF-1.6\n%\xE2\xE3\xCF\xD3\n";
-  }
+// The drawing's length and bounds are not known when it begins, so they are objects of their own.
+std::string drawing_form() {
+  const std::string inches_per_unit = "0.000984251968504 ";
+  return dictionary("/Type /XObject /Subtype /Form /Length " + reference(kInkLength) + "/BBox " +
+                    reference(kInkBounds) + "/Matrix [" + inches_per_unit + "0 0 " +
+                    inches_per_unit + "0 0] /Resources " +
+                    dictionary("/Font " + dictionary("/F1 " + reference(kFont))));
+}
 
-  void add_dictionary(const std::string& entries) {
-    begin_object(entries);
-    bytes_ += "endobj\n";
-  }
-
-  void add_stream(const std::string& entries, std::string_view content) {
-    begin_object(entries + "/Length " + std::to_string(content.size()));
-    bytes_.append("stream\n").append(content).append("\nendstream\nendobj\n");
-  }
-
-  std::string finish() {
-    const std::string size = std::to_string(offsets_.size() + 1);
-    const std::string table_offset = std::to_string(bytes_.size());
-    bytes_ += "xref\n0 " + size + "\n0000000000 65535 f \n";
-    for (const size_t offset : offsets_) {
-      bytes_ += dos::pad_left(std::to_string(offset), 10, '0') + " 00000 n \n";
-    }
-    bytes_ += "trailer\n<< /Size " + size + " /Root " + reference(kCatalog) + " >>\nstartxref\n" +
-              table_offset + "\n%%EOF\n";
-    return std::move(bytes_);
-  }
-
- private:
-  void begin_object(const std::string& entries) {
-    offsets_.push_back(bytes_.size());
-    bytes_ += std::to_string(offsets_.size()) + " 0 obj\n<< " + entries + " >>\n";
-  }
-
-  std::string bytes_;
-  std::vector<size_t> offsets_;
-};
-
-std::string page_tree(const Tiling& tiling) {
+std::string page_tree(size_t pages) {
   std::string kids;
-  for (size_t i = 0; i < tiling.tiles.size(); ++i) kids += reference(kFirstPage + 2 * i) + " ";
-  return "/Type /Pages /Count " + std::to_string(tiling.tiles.size()) + " /Kids [" + kids + "]";
+  for (size_t i = 0; i < pages; ++i) kids += reference(page_object(i));
+  return dictionary("/Type /Pages /Count " + std::to_string(pages) + " /Kids [" + kids + "]");
 }
 
-std::string page(const Tiling& tiling, size_t content) {
-  const Extent sheet = tiling.sheet;
-  return "/Type /Page /Parent " + reference(kPageTree) + " /MediaBox [" +
-         numbers({0, 0, sheet.across * kPointsPerInch, sheet.down * kPointsPerInch}) +
-         "] /Resources << /XObject << /Drawing " + reference(kDrawing) + " >> >> /Contents " +
-         reference(content);
+std::string page(Extent sheet, size_t content) {
+  return dictionary(
+      "/Type /Page /Parent " + reference(kPageTree) + "/MediaBox [" +
+      pdf_numbers({0, 0, sheet.across * kPointsPerInch, sheet.down * kPointsPerInch}) +
+      "] /Contents " + reference(content) + "/Resources " +
+      dictionary("/XObject " + dictionary("/Drawing " + reference(kDrawing))));
 }
 
 // The step from inches to plotter units is left to the drawing's own matrix, because one
@@ -78,42 +50,73 @@ std::string page(const Tiling& tiling, size_t content) {
 std::string page_content(const Tiling& tiling, const Tile& tile) {
   const Extent from = tile.visible_from, to = tile.visible_to, inch = tiling.drawn_inch;
   const std::string inches_from_top_left =
-      numbers({kPointsPerInch, 0, 0, -kPointsPerInch, 0, tiling.sheet.down * kPointsPerInch});
+      pdf_numbers({kPointsPerInch, 0, 0, -kPointsPerInch, 0, tiling.sheet.down * kPointsPerInch});
   const std::string window =
-      numbers({from.across, from.down, to.across - from.across, to.down - from.down});
-  const std::string placement =
-      numbers({0, inch.down, inch.across, 0, tile.drawing_origin.across, tile.drawing_origin.down});
-  return inches_from_top_left + "cm\n" + window + "re W n\n" + placement + "cm\n/Drawing Do";
-}
-
-std::string drawing_form(const Bounds& bounds, double pen_width) {
-  constexpr char kInchesPerUnit[] = "0.000984251968504 ";
-  const Point low = bounds.low - Point{pen_width, pen_width};
-  const Point high = bounds.high + Point{pen_width, pen_width};
-  return "/Type /XObject /Subtype /Form /BBox [" + numbers({low.x, low.y, high.x, high.y}) +
-         "] /Matrix [" + kInchesPerUnit + "0 0 " + kInchesPerUnit +
-         "0 0] /Resources << /Font << /F1 " + reference(kFont) + " >> >> ";
+      pdf_numbers({from.across, from.down, to.across - from.across, to.down - from.down});
+  const std::string placement = pdf_numbers(
+      {0, inch.down, inch.across, 0, tile.drawing_origin.across, tile.drawing_origin.down});
+  return inches_from_top_left + "cm\n" + window + "re W n\n" + placement + "cm\n" +
+         pdf_numbers({pen_width(tiling)}) + "w 1 J 1 j\n/Drawing Do";
 }
 
 }  // namespace
 
-std::string make_pdf(Drawing drawing, const Tiling& tiling) {
-  constexpr size_t kBytesPerPage = 600, kOtherBytes = 1000;
-  const double pen_width = kPenWidth * kUnitsPerInch / tiling.drawn_inch.across;
-  std::string ink = drawing.finish();
-  ink.insert(0, numbers({pen_width}) + "w 1 J 1 j\n");
+PdfWriter::PdfWriter(TextSink sink) : sink_(std::move(sink)) {
+  write("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
+  add_object(kCatalog, dictionary("/Type /Catalog /Pages " + reference(kPageTree) +
+                                  "/ViewerPreferences " + dictionary("/PrintScaling /None")));
+  add_object(
+      kFont,
+      dictionary("/Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding"));
+  begin_object(kDrawing, drawing_form() + "\nstream\n");
+}
 
-  PdfFile file(ink.size() + tiling.tiles.size() * kBytesPerPage + kOtherBytes);
-  file.add_dictionary("/Type /Catalog /Pages " + reference(kPageTree) +
-                      " /ViewerPreferences << /PrintScaling /None >>");
-  file.add_dictionary(page_tree(tiling));
-  file.add_dictionary("/Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding");
-  file.add_stream(drawing_form(drawing.bounds(), pen_width), ink);
-  for (size_t i = 0; i < tiling.tiles.size(); ++i) {
-    file.add_dictionary(page(tiling, kFirstPage + 2 * i + 1));
-    file.add_stream("", page_content(tiling, tiling.tiles[i]));
+void PdfWriter::add_ink(std::string_view content) {
+  write(content);
+  ink_size_ += content.size();
+}
+
+void PdfWriter::finish(const Bounds& drawing, const Tiling& tiling) {
+  write("\nendstream\nendobj\n");
+  add_object(kInkLength, std::to_string(ink_size_));
+  const Point pen = {pen_width(tiling), pen_width(tiling)};
+  const Point low = drawing.low - pen, high = drawing.high + pen;
+  add_object(kInkBounds, "[" + pdf_numbers({low.x, low.y, high.x, high.y}) + "]");
+  add_object(kPageTree, page_tree(tiling.tiles.size()));
+  for (size_t i = 0; i < tiling.tiles.size(); ++i)
+    add_page(page_object(i), tiling, tiling.tiles[i]);
+  add_cross_references();
+}
+
+void PdfWriter::write(std::string_view bytes) {
+  sink_(bytes);
+  size_ += bytes.size();
+}
+
+void PdfWriter::begin_object(size_t number, const std::string& text) {
+  offsets_[number] = size_;
+  write(std::to_string(number) + " 0 obj\n" + text);
+}
+
+void PdfWriter::add_object(size_t number, const std::string& text) {
+  begin_object(number, text + "\nendobj\n");
+}
+
+void PdfWriter::add_page(size_t number, const Tiling& tiling, const Tile& tile) {
+  const std::string content = page_content(tiling, tile);
+  add_object(number, page(tiling.sheet, number + 1));
+  add_object(number + 1, dictionary("/Length " + std::to_string(content.size())) + "\nstream\n" +
+                             content + "\nendstream");
+}
+
+void PdfWriter::add_cross_references() {
+  const std::string count = std::to_string(offsets_.size() + 1);
+  std::string table = "xref\n0 " + count + "\n0000000000 65535 f \n";
+  for (const auto& [number, offset] : offsets_) {
+    table += dos::pad_left(std::to_string(offset), 10, '0') + " 00000 n \n";
   }
-  return file.finish();
+  write(table + "trailer\n" + dictionary("/Size " + count + " /Root " + reference(kCatalog)) +
+        "\nstartxref\n" + std::to_string(size_) + "\n%%EOF\n");
 }
 
 }  // namespace trx

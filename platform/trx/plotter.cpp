@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "platform/dos/text.h"
-#include "platform/trx/hpgl_scanner.h"
 
 namespace trx {
 namespace {
@@ -16,13 +15,13 @@ constexpr Point kUsualCharacterSize = {0.19, 0.27};  // width and height in cent
 
 class Plotter {
  public:
-  Plotter(std::string_view hpgl, Drawing& drawing) : scanner_(hpgl), drawing_(drawing) {}
+  Plotter(TextSource hpgl, Drawing& drawing) : scanner_(std::move(hpgl)), drawing_(drawing) {}
 
   std::set<std::string> run() {
     std::set<std::string> unknown;
-    for (std::string name; !(name = scanner_.next_instruction()).empty();) {
-      if (!execute(name)) {
-        unknown.insert(name);
+    while (const std::optional<Mnemonic> name = scanner_.next_instruction()) {
+      if (!execute(*name)) {
+        unknown.emplace(name->begin(), name->end());
         scanner_.skip_parameters();
       }
     }
@@ -38,7 +37,7 @@ class Plotter {
     char terminator = kEtx;
   };
 
-  bool execute(std::string_view name) {
+  bool execute(Mnemonic name) {
     static constexpr struct {
       std::string_view name;
       void (Plotter::*action)();
@@ -56,23 +55,15 @@ class Plotter {
     for (const auto& instruction : kInstructions) {
       if (instruction.name[0] != name[0] || instruction.name[1] != name[1]) continue;
       (this->*instruction.action)();
-      while (scanner_.next_number()) continue;  // refinements such as a chord angle
+      while (scanner_.has_number()) scanner_.next_number();  // refinements such as a chord angle
       return true;
     }
     return false;
   }
 
-  std::optional<Point> next_pair() {
-    const std::optional<double> x = scanner_.next_number();
-    if (!x) return std::nullopt;
-    return Point{*x, needed(scanner_.next_number())};
-  }
-
-  template <typename Parameter>
-  Parameter needed(std::optional<Parameter> parameter) const {
-    if (!parameter) scanner_.refuse("an instruction that lacks a number");
-    return *parameter;
-  }
+  Point next_pair() { return {scanner_.next_number(), scanner_.next_number()}; }
+  Point pair_or(Point usual) { return scanner_.has_number() ? next_pair() : usual; }
+  double number_or(double usual) { return scanner_.has_number() ? scanner_.next_number() : usual; }
 
   void go_to(Point target) {
     if (std::fabs(target.x) + std::fabs(target.y) > kAbsurdDistance) {
@@ -85,20 +76,18 @@ class Plotter {
     if (has_ink_) drawing_.line(from, to);
   }
 
-  // Returns whether there were any.
-  bool follow_points() {
-    bool moved = false;
-    for (; const std::optional<Point> point = next_pair(); moved = true) {
+  void follow_points() {
+    while (scanner_.has_number()) {
       const Point from = position_;
-      go_to(modes_.relative ? from + *point : *point);
+      go_to(modes_.relative ? from + next_pair() : next_pair());
       if (pen_down_) line(from, position_);
     }
-    return moved;
   }
 
   void lower_pen() {
     pen_down_ = true;
-    if (!follow_points()) line(position_, position_);  // the pen leaves a dot where it lands
+    if (!scanner_.has_number()) line(position_, position_);  // the pen leaves a dot where it lands
+    follow_points();
   }
 
   void lift_pen() {
@@ -116,20 +105,21 @@ class Plotter {
     follow_points();
   }
 
-  void arc_absolute() { arc_around(needed(next_pair())); }
-  void arc_relative() { arc_around(position_ + needed(next_pair())); }
+  void arc_absolute() { arc_around(next_pair()); }
+  void arc_relative() { arc_around(position_ + next_pair()); }
 
   void arc_around(Point centre) {
-    double sweep = needed(scanner_.next_number()) / 360 * kFullTurn;
+    double sweep = scanner_.next_number() / 360 * kFullTurn;
     if (std::fabs(sweep) > kFullTurn) {  // further whole turns add no ink
       sweep = std::copysign(kFullTurn, sweep) + std::fmod(sweep, kFullTurn);
     }
-    Drawing unseen;
-    go_to((pen_down_ && has_ink_ ? drawing_ : unseen).arc(centre, position_, sweep));
+    const Point from = position_;
+    go_to(centre + (from - centre).turned_by(sweep));
+    if (pen_down_ && has_ink_) drawing_.arc(centre, from, sweep);
   }
 
   void circle() {
-    const Point radius = {needed(scanner_.next_number()), 0};
+    const Point radius = {scanner_.next_number(), 0};
     if (has_ink_) drawing_.arc(position_, position_ + radius, kFullTurn);
   }
 
@@ -142,7 +132,8 @@ class Plotter {
     const Point advance = modes_.direction * (size.x * kCellWidth);
     const Point height = modes_.direction.turned() * size.y;
     Point line_start = position_;
-    for (std::string_view rest = scanner_.next_label(modes_.terminator);; rest.remove_prefix(1)) {
+    const std::string text = scanner_.next_label(modes_.terminator);
+    for (std::string_view rest = text;; rest.remove_prefix(1)) {
       const std::string_view run(rest.begin(), std::ranges::find_if(rest, dos::is_control));
       const Point origin = position_;
       go_to(origin + advance * static_cast<double>(run.size()));
@@ -158,21 +149,21 @@ class Plotter {
     }
   }
 
-  void select_pen() { has_ink_ = scanner_.next_number().value_or(0) >= 1; }
+  void select_pen() { has_ink_ = number_or(0) >= 1; }
 
   void set_line_type() {
-    const int type = static_cast<int>(scanner_.next_number().value_or(kSolidLine));
+    const int type = static_cast<int>(number_or(kSolidLine));
     drawing_.set_line_type(type < 0 || type > kLastLineType ? kSolidLine : type);
   }
 
   void set_direction() {
     constexpr double kShortestDirection = 1e-6;
-    const Point run_and_rise = next_pair().value_or(Modes().direction);
+    const Point run_and_rise = pair_or(Modes().direction);
     const double length = run_and_rise.length();
     if (length > kShortestDirection) modes_.direction = run_and_rise * (1 / length);
   }
 
-  void set_character_size() { modes_.character_size = next_pair().value_or(kUsualCharacterSize); }
+  void set_character_size() { modes_.character_size = pair_or(kUsualCharacterSize); }
 
   void set_terminator() {
     const char character = scanner_.next_character();
@@ -200,8 +191,8 @@ class Plotter {
 
 }  // namespace
 
-std::set<std::string> plot_hpgl(std::string_view hpgl, Drawing& drawing) {
-  return Plotter(hpgl, drawing).run();
+std::set<std::string> plot_hpgl(TextSource hpgl, Drawing& drawing) {
+  return Plotter(std::move(hpgl), drawing).run();
 }
 
 }  // namespace trx

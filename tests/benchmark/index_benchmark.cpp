@@ -1,5 +1,5 @@
-// index_benchmark RECORDS: the microseconds that it takes to index so many records with random
-// keys, best of several rounds. It works in the current directory.
+// Prints the microseconds that it takes to index 30,000 and 3,000 records with random keys. The
+// two take turns, so that a busy machine slows both alike. It works in the current directory.
 #include <chrono>
 #include <iostream>
 #include <random>
@@ -7,25 +7,39 @@
 #include "data/tools/table_text.h"
 #include "table_store/table.h"
 
-int main(int argc, char** argv) {
-  using namespace std::chrono;
-  if (argc != 2) return 2;
-  std::mt19937_64 random(1);
-  std::vector<data::Record> records(std::stoi(argv[1]));
-  for (data::Record& record : records) record = {std::to_string(random())};
+namespace {
 
+std::unique_ptr<store::DbfTable> random_table(store::Store& store, int count) {
+  std::mt19937_64 random(count);
+  std::vector<data::Record> records(count);
+  for (data::Record& record : records) record = {std::to_string(random())};
+  const std::string name = std::to_string(count) + ".dbf";
+  const std::unique_ptr<dos::File> file = store.files.create(name);
+  file->write(0, data::make_table({{"KEY", 'C', 23}}, records));
+  file->close();
+  return store::DbfTable::Open(store, name);
+}
+
+double microseconds_to_index(store::DbfTable& table) {
+  const auto start = std::chrono::steady_clock::now();
+  table.CreateIndex(1, std::to_string(table.RecordCount()) + ".tpx", 1, false);
+  table.CloseIndex(1);
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+}  // namespace
+
+int main() {
+  constexpr int kRounds = 30;
   dos::Files files;
   dos::Machine machine;
-  files.create("keys.dbf")->write(0, data::make_table({{"KEY", 'C', 23}}, records));
   store::Store store{files, machine};
-  const auto table = store::DbfTable::Open(store, "keys.dbf");
-
-  auto best = steady_clock::duration::max();
-  for (int round = 0; round < 15; ++round) {
-    const auto start = steady_clock::now();
-    table->CreateIndex(1, "keys.tpx", 1, false);
-    table->CloseIndex(1);
-    best = std::min(best, steady_clock::now() - start);
+  const auto large = random_table(store, 30'000), small = random_table(store, 3'000);
+  double large_time = 0, small_time = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    large_time += microseconds_to_index(*large) / kRounds;
+    small_time += microseconds_to_index(*small) / kRounds;
   }
-  std::cout << duration_cast<microseconds>(best).count() << '\n';
+  std::cout << large_time << ' ' << small_time << '\n';
 }

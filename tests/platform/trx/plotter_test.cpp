@@ -6,12 +6,26 @@
 namespace test {
 namespace {
 
+struct Plot {
+  std::string ink;
+  std::set<std::string> skipped;
+};
+
+// One byte at a time, so that every instruction is split between pieces.
+Plot plot(std::string_view hpgl) {
+  Plot result;
+  trx::Drawing drawing([&](std::string_view content) { result.ink += content; });
+  size_t at = 0;
+  result.skipped =
+      trx::plot_hpgl([&] { return hpgl.substr(std::min(at++, hpgl.size()), 1); }, drawing);
+  drawing.finish();
+  std::ranges::replace(result.ink, '\n', ' ');
+  return result;
+}
+
 std::string ink_of(std::string_view hpgl) {
-  trx::Drawing drawing;
-  EXPECT_THAT(trx::plot_hpgl(hpgl, drawing), IsEmpty()) << hpgl;
-  std::string ink = drawing.finish();
-  std::ranges::replace(ink, '\n', ' ');
-  return ink;
+  EXPECT_THAT(plot(hpgl).skipped, IsEmpty()) << hpgl;
+  return plot(hpgl).ink;
 }
 
 TEST(Plotter, DrawsWhatTheInstructionsSay) {
@@ -38,22 +52,20 @@ TEST(Plotter, ACircleLeavesPositionAndPenAsTheyWere) {
 
 TEST(Plotter, ALabelMovesThePenOnByItsLength) {
   EXPECT_THAT(ink_of("SI1,2;DI0,2;DT;LBa;(\x03PD0,0"),
-              HasSubstr("0 1000 -1423.488 0 0 0 Tm (a;\\() Tj ET 0 1800 m 0 0 l"));
+              HasSubstr("0 1000 -1423.487544 0 0 0 Tm (a;\\() Tj ET 0 1800 m 0 0 l"));
   EXPECT_THAT(ink_of("SI1,1;DT#;LBab\r\nc#PD0,0"), HasSubstr("0 -800 Tm (c) Tj ET 600 -800 m"));
 }
 
 TEST(Plotter, SkipsAndNamesUnknownInstructions) {
-  trx::Drawing drawing;
-  EXPECT_THAT(trx::plot_hpgl("VS10;CO\"PD9,9\";vs1PD1,1;#", drawing),
-              ElementsAre("??", "CO", "VS"));
-  EXPECT_EQ(drawing.finish(), "0 0 m 1 1 l\nS\n");
+  const Plot result = plot("VS10;CO\"PD9,9\";vs1PD1,1;#");
+  EXPECT_THAT(result.skipped, ElementsAre("??", "CO", "VS"));
+  EXPECT_EQ(result.ink, "0 0 m 1 1 l S ");
 }
 
 TEST(Plotter, RefusesWhatCannotBeDrawnAsMeant) {
   for (const char* hpgl : {"PU*****  7620;", "PD1,99999999999;", "PD5;", "PD-,3;", "CI;",
                            "LBno end", "SI9999999,1;LBx\x03"}) {
-    trx::Drawing drawing;
-    EXPECT_THROW(trx::plot_hpgl(hpgl, drawing), trx::Refusal) << hpgl;
+    EXPECT_THROW(plot(hpgl), trx::Refusal) << hpgl;
   }
 }
 
