@@ -91,7 +91,7 @@ std::string Painter::leave_sequence() const {
 int Painter::rows_in_use() const {
   for (int rows = kRows; rows > 0; --rows) {
     const auto row = std::span(shown_).subspan((rows - 1) * kColumns, kColumns);
-    const bool untouched = std::ranges::count(row, std::optional<Cell>()) == kColumns;
+    const bool untouched = std::ranges::none_of(row, &std::optional<Cell>::has_value);
     if (!untouched && !std::ranges::all_of(row, is_black_blank)) return rows;
   }
   return 0;
