@@ -70,6 +70,8 @@ TEST_F(Prnsetup, KeepsPlotprepsMessageBehindItsOwn) {
   follow({{"Enter g Space", "Test plot not prepared"}, {"''", "Cannot open C:TTEST1PG.PLS"}});
   tmux.press("Space");
   EXPECT_THAT(tmux.await("Printer Tests"), Not(HasSubstr("║")));
+  tmux.press("Escape Escape");
+  expect_end(195);
 }
 
 TEST_F(Prnsetup, GivesTheTerminalBackAfterASignalOrAFatalError) {

@@ -23,7 +23,8 @@ InTempFolder::InTempFolder() {
 
 InTempFolder::~InTempFolder() {
   fs::current_path(folder.parent_path());
-  fs::remove_all(folder);
+  std::error_code ignored;  // a shell that is being ended may still write there
+  fs::remove_all(folder, ignored);
 }
 
 std::string read_file(const fs::path& path) {
