@@ -11,6 +11,8 @@
 #include "piece_printing/register.h"
 #include "piece_printing/text_rules.h"
 #include "piece_printing/trx_options.h"
+#include "platform/dos/folder_locks.h"
+#include "platform/dos/names.h"
 
 namespace plotprep {
 namespace {
@@ -25,6 +27,7 @@ class Run {
 
   void prepare(std::string_view command_tail) {
     read_command_line(command_tail);
+    const dos::FolderLocks turn = await_turn();  // before the screen, while Ctrl+C still works
     messages_.open_status_screen(plot_name_);
     const TemporaryNames temporary = place_temporary_files();
     const Piece piece = inspect_plot_file(files_, plot_name_, messages_);
@@ -64,6 +67,13 @@ class Run {
     if (plot_name_.empty()) messages_.stop_without_name();
     std::ranges::replace(plot_name_, '/', '\\');  // the driver would take "/" for an option
     drive_prefix_ = text_slice(plot_name_, 2, 1) == ":" ? cut_to(plot_name_, 2) : "";
+  }
+
+  // Runs share the batch, the register, the temporary files and perhaps the piece. Its folder is
+  // named as well, because a listing can miss a piece that another run is just replacing.
+  dos::FolderLocks await_turn() const {
+    return dos::FolderLocks(
+        {".", drive_prefix_ + ".", std::string(dos::folder_of(plot_name_)) + ".", plot_name_});
   }
 
   // A plot file that is itself one of them, or the batch, would be lost, so it is not accepted.

@@ -65,6 +65,8 @@ void Drawing::set_line_type(int type) {
 }
 
 void Drawing::line(Point from, Point to) {
+  include_in_design(from);
+  include_in_design(to);
   start_at(line_type_ == kDotsOnly ? to : from);
   put(to, 'l');
   path_end_ = to;
@@ -74,6 +76,7 @@ void Drawing::arc(Point centre, Point from, double radians) {
   // A Bezier curve follows an eighth of a circle to within 5 parts in a million.
   const int curves = static_cast<int>(std::ceil(std::fabs(radians) / (std::numbers::pi / 4)));
   Point radius = from - centre;
+  include_arc_in_design(centre, radius, radians);
   for (int i = 0; i < curves; ++i) {
     const double step = radians / curves, handle = 4 * std::tan(step / 4) / 3;
     const Point next = radius.turned_by(step);
@@ -108,6 +111,24 @@ void Drawing::finish() {
   end_path();
   sink_(content_);
   content_.clear();
+}
+
+void Drawing::include_in_design(Point point) {
+  if (design_ended_) return;
+  if (!design_) design_ = {point, point};
+  design_->include(point);
+}
+
+// An arc reaches furthest at its ends and where it points along an axis.
+void Drawing::include_arc_in_design(Point centre, Point radius, double radians) {
+  constexpr double kQuarterTurn = std::numbers::pi / 2;
+  include_in_design(centre + radius);
+  include_in_design(centre + radius.turned_by(radians));
+  const double start = std::atan2(radius.y, radius.x), end = start + radians;
+  for (double quarter = std::ceil(std::min(start, end) / kQuarterTurn);
+       quarter * kQuarterTurn < std::max(start, end); ++quarter) {
+    include_in_design(centre + radius.turned_by(quarter * kQuarterTurn - start));
+  }
 }
 
 void Drawing::start_at(Point point) {

@@ -28,11 +28,18 @@ class Drawing {
   // from the foot of a capital to its top.
   void text(Point origin, Point advance, Point height, std::string_view characters);
 
+  // What follows is not the design program's part any more.
+  void end_design() { design_ended_ = true; }
+
   const Bounds& bounds() const { return bounds_; }
+  // Around the lines and arcs of the design program's part. Nothing if it has none, or no end.
+  std::optional<Bounds> design_bounds() const { return design_ended_ ? design_ : std::nullopt; }
   // Hands the last of the content to the sink.
   void finish();
 
  private:
+  void include_in_design(Point point);
+  void include_arc_in_design(Point centre, Point radius, double radians);
   void start_at(Point point);
   void put(Point point, char operation);
   void end_path();
@@ -40,6 +47,8 @@ class Drawing {
   TextSink sink_;
   std::string content_;  // not handed on yet
   Bounds bounds_;
+  std::optional<Bounds> design_;
+  bool design_ended_ = false;
   std::optional<Point> path_end_;
   int path_length_ = 0;
   int line_type_ = kSolidLine;

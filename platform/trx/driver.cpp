@@ -32,7 +32,9 @@ Outcome print_plot(std::string_view command_tail, dos::Files& files) {
   drawing.finish();
   const Tiling tiling = tile_drawing(job, drawing.bounds());
   pdf.finish(drawing.bounds(), tiling);
-  return {tiling.tiles.size(), output->finish(), std::move(skipped)};
+  const std::optional<Bounds> design = drawing.design_bounds();
+  const bool cut_short = design && !shows_all_of(tiling, *design);
+  return {tiling.tiles.size(), output->finish(), std::move(skipped), cut_short};
 }
 
 }  // namespace trx

@@ -24,7 +24,7 @@ struct Point {
   }
 };
 
-// The smallest rectangle around some points and the origin.
+// The smallest rectangle around some points; it starts as the origin unless told otherwise.
 struct Bounds {
   Point low, high;
 

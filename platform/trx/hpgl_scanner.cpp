@@ -22,7 +22,7 @@ std::optional<Mnemonic> HpglScanner::next_instruction() {
   while (!at_end() && (*at_ == ';' || is_separator(*at_))) ++at_;
   if (at_end()) return std::nullopt;
   const char first = *at_++;
-  if (first == kEot) return Mnemonic{'P', 'A'};
+  if (first == kEot) return offset() == 1 ? next_instruction() : Mnemonic{kEot, kEot};
   if (!dos::is_letter(first) || !dos::is_letter(peek())) return Mnemonic{'?', '?'};
   return Mnemonic{dos::upper(first), dos::upper(*at_++)};
 }
@@ -67,8 +67,8 @@ void HpglScanner::skip_parameters() {
 }
 
 void HpglScanner::refuse(std::string_view fault) const {
-  throw Refusal("The plot file has " + std::string(fault) + " at byte " +
-                std::to_string(fetched_ - (end_ - at_)) + ".");
+  throw Refusal("The plot file has " + std::string(fault) + " at byte " + std::to_string(offset()) +
+                ".");
 }
 
 }  // namespace trx

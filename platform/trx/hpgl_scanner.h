@@ -13,14 +13,17 @@ using TextSource = std::function<std::string_view()>;
 
 using Mnemonic = std::array<char, 2>;
 
+// Stands for the EOT that ends the design program's part.
+inline constexpr std::string_view kEndOfDesign = "\x04\x04";
+
 // Splits HP-GL text into instructions and their parameters.
 class HpglScanner {
  public:
   explicit HpglScanner(TextSource source) : source_(std::move(source)) {}
 
   // The next two letters in upper case, or "??" for bytes that are no instruction. Nothing at the
-  // end. Control codes between instructions are passed over, but an EOT reads as PA: the appendix
-  // after it takes absolute coordinates for granted.
+  // end. Control codes between instructions are passed over, but an EOT reads as kEndOfDesign
+  // unless it is the very first byte.
   std::optional<Mnemonic> next_instruction();
   // Whether the instruction has another number.
   bool has_number() {
@@ -45,6 +48,7 @@ class HpglScanner {
   static bool is_separator(char c) {
     return c == ',' || (static_cast<unsigned char>(c) <= ' ' && c != kEot);
   }
+  size_t offset() const { return fetched_ - (end_ - at_); }
   bool at_end() { return at_ == end_ && !fetch(); }
   char peek() { return at_end() ? ';' : *at_; }
   bool fetch();

@@ -9,10 +9,14 @@ constexpr int kMessageShown = 1;
 int report(const trx::Outcome& outcome) {
   dos::print_line(std::to_string(outcome.pages) + (outcome.pages == 1 ? " page" : " pages") +
                   " sent to " + outcome.destination);
-  if (outcome.skipped.empty()) return 0;
+  if (outcome.cut_short) {
+    dos::print_error_line("trx: The drawing is larger than the sheets, so part of it is missing.");
+  }
+  if (outcome.skipped.empty()) return outcome.cut_short ? kMessageShown : 0;
   std::string names;
   for (const std::string& name : outcome.skipped) names += " " + name;
-  dos::print_error_line("trx: The pages lack what these unknown instructions draw:" + names);
+  dos::print_error_line("trx: The pages may be incomplete or the wrong size.");
+  dos::print_error_line("These unknown instructions were skipped:" + names);
   return kMessageShown;
 }
 

@@ -50,7 +50,7 @@ class Plotter {
         {"SP", &Plotter::select_pen},     {"LT", &Plotter::set_line_type},
         {"DI", &Plotter::set_direction},  {"SI", &Plotter::set_character_size},
         {"DT", &Plotter::set_terminator}, {"DF", &Plotter::set_defaults},
-        {"IN", &Plotter::initialise},
+        {"IN", &Plotter::initialise},     {kEndOfDesign, &Plotter::end_design},
     };
     for (const auto& instruction : kInstructions) {
       if (instruction.name[0] != name[0] || instruction.name[1] != name[1]) continue;
@@ -179,6 +179,12 @@ class Plotter {
     set_defaults();
     pen_down_ = false;
     position_ = {};
+  }
+
+  // The appendix that follows takes absolute coordinates for granted.
+  void end_design() {
+    drawing_.end_design();
+    plot_absolute();
   }
 
   HpglScanner scanner_;

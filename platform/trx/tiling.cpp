@@ -25,10 +25,12 @@ Extent sheet_for(Extent window) {
   return needed;
 }
 
+using Direction = double Extent::*;
+
 // The row of windows in one direction of the paper.
 class Axis {
  public:
-  Axis(const Job& job, double Extent::*direction, int count)
+  Axis(const Job& job, Direction direction, int count)
       : stretch_(1 / (job.printed_inch.*direction)),
         window_(*job.window.*direction * stretch_),
         step_(window_ - job.overlap * stretch_),
@@ -38,7 +40,9 @@ class Axis {
 
   double stretch() const { return stretch_; }
   double sheet() const { return sheet_; }
-  double window_start() const { return (sheet_ - window_) / 2; }
+  // What is centred is a window's length from the match line, in the middle of the overlap.
+  double window_start() const { return (sheet_ - window_) / 2 - (window_ - step_) / 2; }
+  double visible_start() const { return std::max(window_start(), 0.0); }
   // The last window runs on to the paper's edge, where the drawing's own edge may lie.
   double window_end(int index) const {
     return index == count_ - 1 ? sheet_ : window_start() + window_;
@@ -68,11 +72,25 @@ Tiling tile_drawing(const Job& job, const Bounds& drawing) {
   for (int strip = 0; strip < job.strips; ++strip) {
     for (int page = 0; page < job.pages; ++page) {
       tiling.tiles.push_back({{across.drawing_origin(strip), down.drawing_origin(page)},
-                              {across.window_start(), down.window_start()},
+                              {across.visible_start(), down.visible_start()},
                               {across.window_end(strip), down.window_end(page)}});
     }
   }
   return tiling;
+}
+
+// The tiles leave no gaps, so the first and the last one decide.
+bool shows_all_of(const Tiling& tiling, const Bounds& ink) {
+  constexpr double kRounding = 1e-6;
+  const Tile &first = tiling.tiles.front(), &last = tiling.tiles.back();
+  const auto shows = [&](Direction direction, double low, double high) {
+    const double unit = tiling.drawn_inch.*direction / kUnitsPerInch;
+    const double from = first.visible_from.*direction - first.drawing_origin.*direction;
+    const double to = last.visible_to.*direction - last.drawing_origin.*direction;
+    return low * unit >= from - kRounding && high * unit <= to + kRounding;
+  };
+  return shows(&Extent::down, ink.low.x, ink.high.x) &&
+         shows(&Extent::across, ink.low.y, ink.high.y);
 }
 
 }  // namespace trx

@@ -22,4 +22,7 @@ struct Tiling {
 // The job's windows, or the whole drawing on one sheet when the job has no window.
 Tiling tile_drawing(const Job& job, const Bounds& drawing);
 
+// Whether every point within the bounds lies on some sheet.
+bool shows_all_of(const Tiling& tiling, const Bounds& ink);
+
 }  // namespace trx

@@ -7,7 +7,11 @@
 namespace test {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::DoubleNear;
+using testing::Ge;
+using testing::Le;
 
 constexpr int kDotsPerInch = 200;
 constexpr char kFirstJob[] = "spool/lpt1-0001.pdf";
@@ -24,6 +28,9 @@ class Page {
     pixels_.resize(width_ * height_);
     file.ignore().read(pixels_.data(), pixels_.size());
   }
+
+  double width() const { return 1.0 * width_ / kDotsPerInch; }
+  double height() const { return 1.0 * height_ / kDotsPerInch; }
 
   // The middles of the lines that run down the page, or across it, for at least `length` inches
   // without a break.
@@ -96,8 +103,8 @@ TEST_F(Pages, TheFirstCoordinateRunsDownAndTheSecondToTheRight) {
   write_file("my  100%.pls", piece("8", "7", "PU1016,2032;PD6096,2032,6096,5080;") + "SI ");
   print("my  100%.pls");
   const Page page(kFirstJob, 1);
-  EXPECT_THAT(page.upright_lines(4.9), ElementsAre(at(0.75 + 2)));
-  EXPECT_THAT(page.level_lines(2.9), ElementsAre(at(0.75 + 6)));
+  EXPECT_THAT(page.upright_lines(4.9), ElementsAre(at(0.5 + 2)));
+  EXPECT_THAT(page.level_lines(2.9), ElementsAre(at(0.5 + 6)));
 }
 
 TEST_F(Pages, AMatchLineIsOnBothOfItsSheets) {
@@ -107,10 +114,10 @@ TEST_F(Pages, AMatchLineIsOnBothOfItsSheets) {
     configure({{"p1_spare2", scale}});
     write_file("a.plt", piece("18", "13"));
     EXPECT_THAT(print("a.plt"), HasSubstr("Pages: 4\n"));
-    EXPECT_THAT(Page(kFirstJob, 1).upright_lines(kDash), testing::Contains(at(7.75)));
-    EXPECT_THAT(Page(kFirstJob, 3).upright_lines(kDash), testing::Contains(at(0.75)));
-    EXPECT_THAT(Page(kFirstJob, 1).level_lines(kDash), testing::Contains(at(10.25)));
-    EXPECT_THAT(Page(kFirstJob, 2).level_lines(kDash), testing::Contains(at(0.75)));
+    EXPECT_THAT(Page(kFirstJob, 1).upright_lines(kDash), Contains(at(7.5)));
+    EXPECT_THAT(Page(kFirstJob, 3).upright_lines(kDash), Contains(at(0.5)));
+    EXPECT_THAT(Page(kFirstJob, 1).level_lines(kDash), Contains(at(10)));
+    EXPECT_THAT(Page(kFirstJob, 2).level_lines(kDash), Contains(at(0.5)));
   }
 }
 
@@ -120,11 +127,64 @@ TEST_F(Pages, OnlyTheLastSheetsRunOnToThePapersEdge) {
   EXPECT_THAT(print("a.plt"), HasSubstr("Pages: 4\n"));
   EXPECT_THAT(Page(kFirstJob, 1).upright_lines(5), IsEmpty());
   const Page last(kFirstJob, 4);
-  EXPECT_THAT(last.upright_lines(5), ElementsAre(at(1.1), at(8.25)));
-  EXPECT_THAT(last.level_lines(5), ElementsAre(at(10.75)));
+  EXPECT_THAT(last.upright_lines(5), ElementsAre(at(0.85), at(8)));
+  EXPECT_THAT(last.level_lines(5), ElementsAre(at(10.5)));
   const std::string pdf = read_file(kFirstJob);
   EXPECT_EQ(count_of("19812 14732 l", pdf), 1);
   EXPECT_THAT(pdf, HasSubstr("/PrintScaling /None"));
+}
+
+TEST_F(Pages, TheOutlineOfAPieceThatFillsItsSheetsKeepsClearOfThePapersEdge) {
+  const struct {
+    data::Values settings;
+    int last_page;
+  } cases[] = {{{{"f_p1_ghorz", "1.04"}, {"f_p1_gvert", "1.04"}}, 4},
+               {{{"f_p1_ghorz", "1.25"}, {"f_p1_gvert", "1.25"}}, 4},
+               {{{"f_p1_paper", "C"}}, 2}};
+  write_file("a.plt", piece("19.5", "14.5", "PU0,0;PD0,14732,19812,14732,19812,0,0,0;") + "SI ");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    configure(c.settings);
+    print("a.plt");
+    const Page first(kFirstJob, 1), last(kFirstJob, c.last_page);
+    EXPECT_THAT(first.upright_lines(5), ElementsAre(Ge(0.2)));
+    EXPECT_THAT(first.level_lines(5), Contains(AllOf(Ge(0.2), Le(0.5))));
+    EXPECT_THAT(last.upright_lines(5), ElementsAre(Le(last.width() - 0.2)));
+    EXPECT_THAT(last.level_lines(5),
+                Contains(AllOf(Ge(last.height() - 1), Le(last.height() - 0.2))));
+  }
+}
+
+TEST_F(Pages, ADrawingThatIsLargerThanItsSheetsIsPrintedAndReported) {
+  // The one sheet shows from -254 to 10668 down, and from -254 to 8128 across.
+  const auto holding = [](const char* drawing) { return piece("9", "7", drawing); };
+  const std::string too_wide = holding("PD0,8200;");
+  const struct {
+    std::string plot;
+    bool reported;
+  } cases[] = {
+      {holding("PU-254,-254;PD10668,8128;"), false},
+      {too_wide, true},
+      {holding("PU10700,0;PD0,0;"), true},
+      {holding("PD0,-300;"), true},
+      {holding("PU5000,7500;CI700;"), true},
+      {holding("PU3000,7000;PD;AA5000,7000,-180;"), true},  // only its middle is off the sheet
+      {holding("PU3000,7000;PD;AA5000,7000,180;"), false},
+      {holding("PU6531,7796;PD;AA5000,4100,45;"), false},  // only its handles are
+      {holding("PU0,9000;LBlabel<ETX>SP0;PD0,9999;"), false},
+      {holding("") + "PD0,9000;\x04", false},
+      {too_wide.substr(0, too_wide.size() - 1), false},  // no EOT
+      {"\x04" + too_wide.substr(3), true},               // one that ends nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    fs::remove_all("spool");
+    write_file("a.pls", c.plot);
+    const Result result = shell("./plotprep a.pls && ./runbatch /C printP.bat");
+    EXPECT_EQ(result.exit_code, c.reported ? 1 : 0);
+    EXPECT_EQ(count_of("larger than the sheets", result.output), c.reported ? 1 : 0);
+    EXPECT_TRUE(fs::exists(kFirstJob));
+  }
 }
 
 TEST_F(Pages, EverySheetPrinterOfTheCatalogueGetsItsPaper) {
@@ -144,10 +204,11 @@ TEST_F(Pages, EverySheetPrinterOfTheCatalogueGetsItsPaper) {
                {"f_p1_len", length},
                {"f_p1_gvert", "1.03"},
                {"f_p1_ghorz", "1.03"}});
-    EXPECT_THAT(print("ttest1pg.pls"),
-                testing::AllOf(HasSubstr("Pages: 1\n"), HasSubstr(sizes.at(paper))));
+    EXPECT_THAT(print("ttest1pg.pls"), AllOf(HasSubstr("Pages: 1\n"), HasSubstr(sizes.at(paper))));
+    print("bodice.plt");
+    const std::string four_page_test = print("ttest4pg.pls");
     if (paper == "Letter" || paper == "A4") {
-      EXPECT_THAT(print("ttest4pg.pls"), HasSubstr("Pages: 4\n"));
+      EXPECT_THAT(four_page_test, HasSubstr("Pages: 4\n"));
       EXPECT_THAT(read_file("printp.bat"), HasSubstr("/B2,2,"));
     }
   }
@@ -158,7 +219,7 @@ TEST_F(Pages, AScreenGetsTheWholeDrawingOnOnePage) {
   configure({{"f_p1_class", "/FV"}});
   EXPECT_THAT(print("bodice.plt", "preview.pdf"), HasSubstr("Pages: 1\n"));
   EXPECT_THAT(output_of("pdftotext preview.pdf -"),
-              testing::AllOf(HasSubstr("Sample size"), HasSubstr("GRAIN LINE")));
+              AllOf(HasSubstr("Sample size"), HasSubstr("GRAIN LINE")));
   EXPECT_FALSE(fs::exists("spool"));
 }
 
@@ -173,13 +234,13 @@ TEST_F(Pages, AFailureIsExplainedAndLeavesNoJob) {
   for (const auto& [trouble, message] : cases) {
     const Result result = shell(trouble + " ./runbatch /C printP.bat");
     EXPECT_EQ(result.exit_code, 1);
-    EXPECT_THAT(result.output, testing::AllOf(HasSubstr(message), HasSubstr("WRITE DOWN SCREEN")));
+    EXPECT_THAT(result.output, AllOf(HasSubstr(message), HasSubstr("WRITE DOWN SCREEN")));
     EXPECT_THAT(names_in("spool"), IsEmpty());
   }
   write_file("bodice.plt", "VS1;VS2;PD9,9;");
   const Result result = shell("./runbatch /C printP.bat");
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_THAT(result.output, HasSubstr(": VS\n"));
+  EXPECT_THAT(result.output, AllOf(HasSubstr("incomplete or the wrong size"), HasSubstr(": VS\n")));
   EXPECT_THAT(names_in("spool"), ElementsAre("lpt1-0001.pdf"));
 }
 

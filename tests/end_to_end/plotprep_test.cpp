@@ -43,6 +43,32 @@ TEST_F(Installed, PlotprepKeepsThePieceWhenTheDiskFills) {
   EXPECT_EQ(read_file("front.plt"), design);
 }
 
+TEST_F(Installed, PlotprepRunsThatStartTogetherTakeTurns) {
+  const std::vector<std::string> pieces = {"a.plt", "b.plt", "other/c.plt"};
+  const auto design_of = [](const std::string& name) { return piece("18", "12", name); };
+  for (const std::string& name : pieces) write_file(name, design_of(name));
+  // Different pieces, one piece from two folders, and each folder's piece from the other.
+  write_file("together", R"(
+    cp plotprep ZAREREVA.DBF registry.dbf other
+    for round in $(seq 20); do
+      for piece in a.plt b.plt other/c.plt; do
+        ./plotprep $piece >/dev/null || echo failed &
+        (cd other && ./plotprep ../$piece >/dev/null || echo failed) &
+      done
+    done
+    wait)");
+  EXPECT_EQ(output_of("timeout 120 sh together"), "");
+  for (const std::string& name : pieces) {
+    const std::string bytes = read_file(name);
+    EXPECT_TRUE(bytes.starts_with(design_of(name)) && bytes.ends_with("SI;")) << name;
+    EXPECT_EQ(count_of("This box", bytes), 1) << name;
+  }
+  for (const std::string table : {"registry.dbf", "other/registry.dbf"}) {
+    const std::string entries = output_of("dbfdump " + table);
+    for (const char* name : {"A.PLT", "B.PLT", "C.PLT"}) EXPECT_EQ(count_of(name, entries), 20);
+  }
+}
+
 TEST_F(Installed, PlotprepDrawsOverTheCallersScreen) {
   fs::copy("bodice.plt", "front.plt");
   Tmux tmux;

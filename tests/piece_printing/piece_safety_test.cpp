@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include "piece_printing/match_lines.h"
+#include "platform/dos/host.h"
 #include "tests/piece_printing/plotprep_run.h"
 
 namespace test {
@@ -104,6 +108,23 @@ TEST_F(PieceSafety, AFinishedPieceGetsOnlyItsBatch) {
     EXPECT_EQ(read_file("front.plt"), front + tail);
     EXPECT_EQ(read_file("registry.dbf"), empty_register());
   }
+}
+
+TEST_F(PieceSafety, EveryFolderThatARunChangesIsLockedThroughout) {
+  const auto is_locked = [](const char* path) {
+    const dos::host::Descriptor held(open(path, O_RDONLY));
+    return held.is_open() && flock(held.number(), LOCK_SH | LOCK_NB) != 0;
+  };
+  write_file("real/a.plt", front + "SI;");
+  fs::create_directories("drive/sub");
+  fs::create_symlink("../../real/a.plt", "drive/sub/link.plt");
+  setenv("VM2_DRIVE_D", "drive", 1);
+  files.allow = [&](const std::string& step) {
+    for (const char* path : {".", "real", "drive"}) EXPECT_TRUE(is_locked(path)) << step;
+    return true;
+  };
+  EXPECT_EQ(run("d:sub\\link.plt"), 0);
+  EXPECT_FALSE(is_locked("."));
 }
 
 TEST_F(PieceSafety, TemporaryFilesStayOnThePiecesFileSystem) {
