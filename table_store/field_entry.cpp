@@ -9,9 +9,11 @@ namespace {
 
 constexpr double kLargestReal = 3.4e37;
 
+using DateMember = int dos::Date::*;
+
 // A two-digit part of a date: where it stands in YYYYMMDD, and its highest value.
 struct DatePart {
-  int dos::Date::*member;
+  DateMember member;
   int offset;
   uint8_t highest;
 };
@@ -77,20 +79,22 @@ std::string FieldEntry::GetCharField(std::string text, int row, int column) {
   return text;
 }
 
-// FieldPut leaves numbers left-aligned, so trailing blanks must not spoil them.
+// A number followed by blanks, as FieldPut leaves it, opens as an empty entry. It is kept unless
+// something is typed.
 std::string FieldEntry::GetNumField(std::string_view text, int decimals, int row, int column) {
   const int width = Length(text);
   EntryDecimals = decimals;
   double value;
   if (decimals > 0) {
-    value = ReadReal(TrimRight(text)).value_or(0);
+    value = ReadReal(text).value_or(0);
     LastExitKey = EditReal(value, 0, kLargestReal, width, column, row);
   } else {
-    int32_t whole = ReadWhole(TrimRight(text)).value_or(0);
+    int32_t whole = ReadWhole(text).value_or(0);
     LastExitKey = EditLongInt(whole, -INT32_MAX, INT32_MAX, width, column, row);
     value = whole;
   }
-  const std::string result = WriteReal(value, width, decimals);
+  const bool kept = left_empty_ && text.ends_with(' ') && ReadReal(TrimRight(text));
+  const std::string result = kept ? std::string(text) : WriteReal(value, width, decimals);
   WriteAt(kit_, row, column, SayAttr, result);
   return result;
 }
@@ -99,11 +103,11 @@ std::string FieldEntry::GetDateField(std::string text, int row, int column) {
   const int stored_year = ReadDate(text).year;
   for (;;) {
     dos::Date date = ReadDate(text);
-    date.year %= 100;
+    if (date.year >= kFirstYear) date.year %= 100;  // an earlier one stays out of range
     int part_column = column;
     for (const DatePart& part : FindDateFormat(DateFormatCode)->parts) {
-      auto value = static_cast<uint8_t>(std::max(date.*part.member, 0));
-      LastExitKey = EditByte(value, 0, part.highest, 2, part_column, row);
+      auto value = static_cast<int16_t>(date.*part.member);
+      LastExitKey = EditInteger(value, 0, part.highest, 2, part_column, row);
       date.*part.member = value;
       part_column += 3;
     }

@@ -111,6 +111,7 @@ char LineEditor::EditLine(std::string& text, const CharSet& accepted, int width,
   kit_.CurrentAttr = EditAttr;
   draw();
   char key;
+  bool edited = false;
   do {
     key = ReadEditKey(kit_);
     if (UpperEntry) key = dos::upper(key);
@@ -121,10 +122,11 @@ char LineEditor::EditLine(std::string& text, const CharSet& accepted, int width,
     } else if (!AutoAdvance) {
       Beep(kit_);
     }
+    edited |= line.text != text.substr(0, width);
     draw();
   } while (!EditExitKeys.contains(key));
   HideCursor(kit_);
-  if (line.text != text.substr(0, width)) text = line.text;
+  if (edited) text = line.text;
   return key;
 }
 

@@ -21,7 +21,8 @@ char TypedEntry::EditNumber(Number& value, Number lowest, Number highest, int wi
   for (;;) {
     std::string text = kReal ? FormatReal(value) : LongToStr(static_cast<int32_t>(value));
     const char key = EditLine(text, accepted, width, column, row);
-    if (text.empty()) text = "0";
+    left_empty_ = text.empty();
+    if (left_empty_) text = "0";
     const std::optional<double> typed =
         kReal ? ReadReal(text) : std::optional<double>(ReadWhole(text));
     if (typed && *typed >= lowest && *typed <= highest) {

@@ -27,6 +27,9 @@ class TypedEntry : public LineEditor {
   // With EntryDecimals decimals, less trailing zeros.
   std::string FormatReal(double value) const;
 
+ protected:
+  bool left_empty_ = false;  // the last number entry gave 0 because nothing stood in it
+
  private:
   template <typename Number>
   char EditNumber(Number& value, Number lowest, Number highest, int width, int column, int row);

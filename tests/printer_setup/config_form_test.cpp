@@ -11,7 +11,7 @@ TEST_F(ConfigForm, ShowsTheActivePrinter) {
              {"f_p2_model", "Cd"},
              {"f_p2_simlr", "Like"},
              {"f_p2_mode", "T"},
-             {"p2_spare2", "1.250"}});
+             {"p2_spare2", "  1.250"}});
   run("{Enter}p{Up}{PgUp}");
   EXPECT_SHOWS(view, 1, 28, "Setup Printer #2  (Ab, Cd)", 0x70);
   EXPECT_SHOWS(view, 4, 2, "Text or Graphics Mode? (T/G) ", 0x70);
@@ -29,12 +29,19 @@ TEST_F(ConfigForm, StoresEveryEntryWhenItIsLeft) {
       "{Enter}pm{Enter}c{Down}y{Enter}w{Enter}red{Enter}a{Enter}b{Enter}c{Enter}d{Enter}{Enter}x";
   run(edits);
   EXPECT_EQ(stored("fmonitor"), "C");
-  EXPECT_EQ(run(edits + "{PgDn}{Esc 2}"), 'D');
-  const data::Values expected = {
-      {"fmonitor", "X"},     {"f_p1_paper", "C"},     {"f_p1_pause", "Y"}, {"f_p1_width", "W"},
-      {"f_p1_ccode", "RED"}, {"f_p1_pre", "A"},       {"f_p1_post", "B"},  {"p1_xtr_esc", "C"},
-      {"fdatadriv", "D"},    {"p1_spare2", "  1.000"}};
+  run(edits + "{PgDn}");
+  const data::Values expected = {{"fmonitor", "X"},     {"f_p1_paper", "C"},   {"f_p1_pause", "Y"},
+                                 {"f_p1_width", "W"},   {"f_p1_ccode", "RED"}, {"f_p1_pre", "A"},
+                                 {"f_p1_post", "B"},    {"p1_xtr_esc", "C"},   {"fdatadriv", "D"},
+                                 {"p1_spare2", "1.000"}};
   for (const auto& [name, value] : expected) EXPECT_EQ(stored(name), value) << name;
+  configure({});
+  EXPECT_EQ(run(edits + "{PgDn}{Esc 2}"), 'D');
+}
+
+TEST_F(ConfigForm, StoresThePlotScaleAsItIsTyped) {
+  run("{Enter}p{Up}0.5{Esc}");
+  EXPECT_EQ(stored("p1_spare2"), "  0.500");
 }
 
 TEST_F(ConfigForm, DoesNotHangOnFieldsOfAnUnknownType) {

@@ -41,6 +41,7 @@ TEST_F(Entry, TheLineEditorFollowsItsKeys) {
       {"abc", "{Back}{Left}{Right}{Del}{PgUp}", "ac", 2, '\x12'},
       {"abc", "{End}{Back}\x7F{Home}z{PgDn}", "za", 0, '\x03'},
       {"abc", "\x04{Cut}\t{F1}{Alt c}\x03", "a", 0, '\x03'},
+      {"ab", "{End}{Left} {Enter}", "a b", 0, '\x0D'},
       {"abcdef", "{End}{Enter}", "abcdef", 0, '\x0D'},
   };
   for (const auto& c : cases) {
@@ -73,14 +74,20 @@ TEST_F(Entry, EachFieldTypeIsEditedInItsOwnWay) {
     int beeps;
   } cases[] = {
       {"C 4", "ab", "x{Esc}", "xab ", "xab ", 0},
-      {"N 7 3", "1.000", "{Enter}", "  1.000", "  1.000", 0},
+      {"N 7 3", "1.000", "{Enter}", "1.000  ", "1.000  ", 0},
+      {"N 7 3", "1.000", "0.5{Enter}", "  0.500", "  0.500", 0},
+      {"N 7 3", "1.000", "0{Enter}", "  0.000", "  0.000", 0},
+      {"N 7 3", "1.000", "..{Enter}5{Back}{Enter}", "1.000  ", "1.000  ", 1},
+      {"N 7 3", "  1.000", "{Enter}", "  1.000", "  1.000", 0},
+      {"N 7 3", "  1.000", "{Cut}{Enter}", "  0.000", "  0.000", 0},
       {"N 7 3", "junk", "{Enter}", "  0.000", "  0.000", 0},
       {"N 7 3", "2", "..{Esc}{Cut}-1{Enter}{Cut}.5{Enter}", "  0.500", "  0.500", 2},
       {"N 7 3", "", "1.0005{Enter}", "  1.001", "  1.001", 0},
       {"N 4 2", "", "99.9{Enter}", "99.9", "99.90", 0},
       {"N 4 2", "", "5.{Enter}", "5.00", "5.00", 0},
-      {"N 4", "-12", "{Enter}", " -12", " -12", 0},
-      {"N 4", "10", "-.7{Enter}", " 710", " 710", 0},
+      {"N 4", " -12", "{Enter}", " -12", " -12", 0},
+      {"N 4", "  10", "-.7{Enter}", " 710", " 710", 0},
+      {"N 4", "10", "{Enter}", "10  ", "10  ", 0},
       {"N 11", "", "99999999999{Enter}3{Enter}", "          3", "          3", 1},
       {"L 1", "Y", "xn{Enter}", "N", "N", 0},
       {"L 1", "y", "{Enter}", " ", " ", 0},
@@ -90,12 +97,14 @@ TEST_F(Entry, EachFieldTypeIsEditedInItsOwnWay) {
       {"D 8", "20240315", "{Enter}{Cut}9{Enter 2}", "20240309", "03/09/24", 0},
       {"D 8", "20000229", "{Enter 3}", "20000229", "02/29/00", 0},
       {"D 8", "20240315", "{Enter 2}{Cut}25{Enter}", "19250315", "03/15/25", 0},
+      {"D 8", "18500612", "{Enter 3}{Cut}18{Enter}", "19180612", "06/12/18", 1},
       {"D 8", "20000101", "{Cut}{Enter}{Cut}{Enter 2}", "19000000", "00/00/00", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " " + c.keys);
-    const auto table = open_table(std::string("f ") + c.field + " | m M 1\n" + c.start + "|x");
+    const auto table = open_table(std::string("f ") + c.field + " | m M 1\n|x");
     table->GotoRecord(1);
+    table->FieldPut(1, c.start);
     script(c.keys);
     entry.GetField(*table, 1, 3, 20);
     entry.GetField(*table, 2, 3, 20);  // of no known type
