@@ -11,7 +11,7 @@ namespace {
 constexpr char kSaveCursor[] = "\0337", kRestoreCursor[] = "\0338";
 constexpr char kShowCursor[] = "\033[?25h", kHideCursor[] = "\033[?25l";
 constexpr char kBlockCursor[] = "\033[2 q", kUsualCursor[] = "\033[0 q";
-constexpr char kUsualColours[] = "\033[0m", kEraseLine[] = "\033[2K";
+constexpr char kUsualColours[] = "\033[0m", kEraseLine[] = "\033[2K", kEraseBelow[] = "\033[J";
 
 std::string control(int number, char final) {
   return std::string("\033[").append(std::to_string(number)) + final;
@@ -42,6 +42,21 @@ std::string Painter::update(const Picture& picture) {
   for (int row = 0; row < kRows; ++row) paint_row(picture, row, out);
   place_cursor(picture.cursor, !out.empty(), out);
   return out;
+}
+
+std::string Painter::repaint() {
+  Picture picture;
+  picture.cursor = cursor_;
+  for (int i = 0; i < kCells; ++i) {
+    picture.drawn[i] = shown_[i].has_value();
+    picture.cells[i] = shown_[i].value_or(Cell());
+  }
+  shown_.fill(std::nullopt);
+  pen_.reset();
+  // Rows may have slid below the picture; but around a partial one stands someone else's text.
+  const std::string erased =
+      picture.drawn.all() ? move_to(kRows - 1, 0) + kUsualColours + kEraseBelow : "";
+  return erased + update(picture);
 }
 
 void Painter::paint_row(const Picture& picture, int row, std::string& out) {

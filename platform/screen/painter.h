@@ -12,6 +12,8 @@ class Painter {
  public:
   // The bytes that bring the terminal up to the picture; none when it is there already.
   std::string update(const Picture& picture);
+  // The bytes that paint all of it again, on a terminal that has moved or lost some of it.
+  std::string repaint();
 
   // The bytes that give back the usual colours and cursor, wherever the cursor stands.
   std::string restore_sequence() const;

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace screen {
 namespace {
 
 constexpr int kSequenceGapMs = 30;  // the bytes of one key follow each other faster than this
-constexpr int kNoTimeLimit = -1;
+
+volatile std::sig_atomic_t resized = false;
 
 bool output_holds(int rows) {
   winsize size{};
@@ -19,16 +21,18 @@ bool output_holds(int rows) {
   return size_unknown || (size.ws_row >= rows && size.ws_col >= kColumns);
 }
 
-int poll_input(int milliseconds) {
+bool input_follows() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  return poll(&input, 1, milliseconds);
+  return TEMP_FAILURE_RETRY(poll(&input, 1, kSequenceGapMs)) > 0;
 }
 
 }  // namespace
 
 Terminal::Terminal(int rows_needed)
     : decoder_([this](KeyDecoder::Wait wait) { return read_byte(wait); }),
-      shows_cells_(output_holds(rows_needed)) {}
+      shows_cells_(output_holds(rows_needed)) {
+  std::signal(SIGWINCH, [](int) { resized = true; });
+}
 
 Terminal::~Terminal() { stop_painting(painter_.leave_sequence()); }
 
@@ -67,7 +71,8 @@ void Terminal::pause(int milliseconds) { usleep(milliseconds * 1000); }
 
 bool Terminal::key_waiting() {
   modes_.enter_raw_mode();
-  return output_lost_ || decoder_.holds_input() || poll_input(kNoTimeLimit) > 0 || errno != EINTR;
+  if (!decoder_.holds_input()) await_input();
+  return true;
 }
 
 std::optional<KeyWord> Terminal::read_key() {
@@ -78,11 +83,25 @@ std::optional<KeyWord> Terminal::read_key() {
 
 void Terminal::hand_over() { stop_painting(painter_.restore_sequence()); }
 
+// The signal of a resize gets through only during the sleep, so none is missed just before it.
+void Terminal::await_input() {
+  sigset_t resize, before;
+  sigemptyset(&resize);
+  sigaddset(&resize, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &resize, &before);
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  do {
+    if (resized) send(painter_.repaint());
+    resized = false;
+  } while (!output_lost_ && ppoll(&input, 1, nullptr, &before) < 0 && errno == EINTR);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 // One byte at a time, so that keys typed ahead stay for a child program or the shell.
 std::optional<char> Terminal::read_byte(KeyDecoder::Wait wait) {
-  const int limit = wait == KeyDecoder::Wait::kBriefly ? kSequenceGapMs : kNoTimeLimit;
+  if (wait == KeyDecoder::Wait::kForever) await_input();
+  if (output_lost_ || (wait == KeyDecoder::Wait::kBriefly && !input_follows())) return std::nullopt;
   char byte;
-  if (TEMP_FAILURE_RETRY(poll_input(limit)) <= 0) return std::nullopt;
   if (TEMP_FAILURE_RETRY(read(STDIN_FILENO, &byte, 1)) != 1) return std::nullopt;
   return byte;
 }

@@ -8,7 +8,8 @@
 namespace screen {
 
 // The process's standard input and output. However the process ends, the terminal gets its modes,
-// colours and cursor back. Once a write has failed, the input counts as ended.
+// colours and cursor back. Once a write has failed, the input counts as ended. After a resize, the
+// wait for a key paints the picture again.
 class Terminal final : public Console {
  public:
   // Cells are shown only on a terminal of 80 columns and at least so many rows.
@@ -31,6 +32,7 @@ class Terminal final : public Console {
  private:
   void send(std::string_view bytes);
   void stop_painting(const std::string& last_bytes);
+  void await_input();
   std::optional<char> read_byte(KeyDecoder::Wait wait);
 
   TerminalModes modes_;

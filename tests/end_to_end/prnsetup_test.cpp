@@ -90,6 +90,18 @@ TEST_F(Prnsetup, GivesTheTerminalBackAfterASignalOrAFatalError) {
   follow({{"'=5; echo was$x' Enter", "was5"}});  // the key was left for the shell
 }
 
+TEST_F(Prnsetup, PaintsThePictureAgainAfterAResize) {
+  start();
+  tmux.await("Select Printer");
+  follow({{"Enter c Enter", "Text printer"}});
+  const std::string brands = tmux.await("Select your printer brand");
+  tmux.command("resize-window -y 24");
+  follow({{"Escape", "Printer Model"}, {"Enter Down Down", "Text printer"}});
+  tmux.command("resize-window -x 90 -y 30");
+  EXPECT_EQ(tmux.await(brands), brands + std::string(5, '\n'));
+  follow({{"Enter", "Wide continuous"}});
+}
+
 TEST_F(Prnsetup, SleepsWhileItWaitsAndEndsWithoutItsTerminal) {
   tmux.type_line("trap \"\" HUP");
   start();

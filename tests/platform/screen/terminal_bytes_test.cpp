@@ -60,6 +60,15 @@ TEST_F(Painting, SendsOnlyTheCellsThatChanged) {
   EXPECT_EQ(sent(), "\033[9;37H\033[0;93;46m1\033[1;1H");
 }
 
+TEST_F(Painting, AfterAResizeSendsAllThatWasDrawnAndErasesOnlyBelowAWholePicture) {
+  screen.write(8, 27, " Printer 1 ", 0x70);
+  sent();
+  EXPECT_EQ(painter.repaint(), "\033[9;28H\033[0;30;47m Printer 1 \033[1;1H");
+  screen.fill({0, 0, 24, 79}, {});
+  sent();
+  EXPECT_THAT(painter.repaint(), StartsWith("\033[25;1H\033[0m\033[J"));
+}
+
 TEST_F(Painting, AfterAChildProgramSendsExactlyWhatIsDrawnAnew) {
   screen.write(0, 0, "old", 0x07);
   screen.write(1, 0, "same", 0x07);
