@@ -44,7 +44,7 @@ quietly() {
 # configure BUILD_FOLDER [OPTIONS]. A cache from before the project was moved is dropped.
 configure() {
   grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$1/CMakeCache.txt" || rm -f "$1/CMakeCache.txt"
-  quietly cmake -S "$root" -B "$@"
+  quietly cmake -S "$root" -B "$@" -DVM2_WERROR="${VM2_WERROR:-OFF}"
 }
 
 # Builds the programs and installs them in the folder named.

@@ -87,9 +87,8 @@ void NodeFile::Load(int32_t number) {
 }
 
 void NodeFile::Save(int32_t number) {
-  Checked(kDiskWriteError, [&] {
-    file_->write(number * std::ssize(bytes_), {bytes_.data(), bytes_.size()});
-  });
+  const std::string_view page(bytes_.data(), bytes_.size());
+  Checked(kDiskWriteError, [&] { file_->write(number * std::ssize(bytes_), page); });
 }
 
 }  // namespace store

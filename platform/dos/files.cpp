@@ -39,7 +39,7 @@ std::string path_behind_links(std::string_view name) {
 // Two mounts of one device are as far apart for a rename as two devices.
 auto mount_of(std::string_view name) {
   const std::string folder(folder_of(path_behind_links(name)));
-  struct statx facts {};
+  struct statx facts = {};
   if (statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &facts) != 0) host::fail("look at", name);
   return std::tuple(facts.stx_dev_major, facts.stx_dev_minor, facts.stx_mnt_id);
 }

@@ -57,8 +57,7 @@ void append_words(std::vector<std::string>& arguments, std::string_view tail) {
 
 // Ctrl+C meanwhile is meant for the child: the parent may hold unsaved settings.
 int wait_for_exit(pid_t child) {
-  struct sigaction ignore {
-  }, before{};
+  struct sigaction ignore = {}, before = {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGINT, &ignore, &before);
   int status = 0;
