@@ -76,12 +76,28 @@ TEST_F(Appendix, FollowsThePaperTheScaleAndThePiece) {
        {},
        {"LT;PU   10668,     500;PD   21844,", "SLEEVE.PLT ( 257 bytes); ",
         "printed 03/14/95 @ 10:22:04;  2.38 Printed 03/15/24 @ 09:41:37; , directory C:\\"}},
+      {"40",
+       "30",
+       {{"p1_spare2", "0.5"}},
+       {"PA20320.00,30480.00;SP5", "PU25400 25908;", "LT;PU   26416,     500;"}},
       {"120", "110", {}, {"PU96520 107188;", "PU106680 107188;", "LB**$"}},
   };
   for (const auto& c : cases) {
     const std::string appendix = appendix_of(c.length, c.width, c.settings);
     for (const char* part : c.parts) EXPECT_THAT(appendix, HasSubstr(part));
   }
+}
+
+TEST_F(Appendix, TakesTheWholeDescriptionAndLabelBaseFromTheHeader) {
+  const std::string description = "Sleeve, cut two on the bias, with a one inch seam.";
+  std::string design = front;
+  design.replace(design.find(" 1500"), 5, "12500");
+  design.replace(design.find("Sleeve"), description.size() + 1, description + '\x03');
+  write_file("front.plt", design);
+  ASSERT_EQ(run(), 0);
+  const std::string appendix = readable(read_file("front.plt").substr(design.size()));
+  EXPECT_THAT(appendix, HasSubstr(" in. " + description + "$"));
+  EXPECT_THAT(appendix, HasSubstr("PU3016,14500;LBPlot file"));
 }
 
 TEST(PieceLabels, AreExactToTheByte) {

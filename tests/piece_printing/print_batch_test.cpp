@@ -31,6 +31,7 @@ TEST_F(PrintBatch, TurnsSettingsIntoOptions) {
       {{{"f_p1_gvert", "0.95"}, {"f_p1_ghorz", "1.08"}}, "/FL 0.92,1.05/L8.0"},
       {{{"f_p1_gvert", "0.98"}, {"f_p1_ghorz", "1.02"}}, "/FL 0.98,1.02/L8.0"},
       {{{"f_p1_gvert", "0.50"}, {"f_p1_ghorz", "1.08"}}, "/FL /L8.0"},
+      {{{"f_p1_gvert", "1.08"}, {"f_p1_ghorz", ""}}, "/FL /L8.0"},
       {{{"f_p1_paper", "C"}}, "/L8.0,36.0,,0,0/R508/B2,1,0.500/"},
       {{{"f_p1_gwidw", "13.2"}, {"f_p1_width", "w"}}, "/L13.2,"},
       {{{"f_p1_gwidw", "13.2"}, {"fwidthnuse", "W"}}, "/L13.2,"},

@@ -73,6 +73,14 @@ TEST_F(PrinterTests, MeasurementsAreCheckedAndOfferedAgain) {
   EXPECT_SHOWS(view, 17, 7, "15/16 = 0.94", 0x1F);
 }
 
+TEST_F(PrinterTests, MeasurementsEndAtTheAdvertisedBounds) {
+  run("{Enter}g " + measure("4.49{Enter}8.01{Enter}8.00", "{Enter}2.49{Enter}6.01{Enter}6.00"));
+  EXPECT_EQ(console.bells, 5);
+  EXPECT_EQ(stored("f_p1_ghorz") + " " + stored("f_p1_gvert"), "0.75 0.66");
+  run("{Enter}t " + measure("4.50", "2.50") + "{Esc 2}");
+  EXPECT_EQ(stored("f_p1_thorz") + " " + stored("f_p1_tvert"), "1.33 1.6");
+}
+
 TEST_F(PrinterTests, TheGraphicsTestsRunPlotprepAndThenTheBatch) {
   configure({{"fdatadriv", "D"}});
   setenv("COMSPEC", "shell", 1);
@@ -86,6 +94,10 @@ TEST_F(PrinterTests, TheGraphicsTestsRunPlotprepAndThenTheBatch) {
                                             "plotprep.exe| D:ttest4pg.pls", "shell|/C printP.bat"));
   EXPECT_THAT(backgrounds, ElementsAre(0x7F, 0x0F, 0x15, 0x15));
   EXPECT_TRUE(view.contains("Choose Printer"));
+
+  machine.commands.clear();
+  run("{Enter}g n{Esc}");
+  EXPECT_THAT(machine.commands, ElementsAre("plotprep.exe| D:ttest1pg.pls", "shell|/C printP.bat"));
 }
 
 TEST_F(PrinterTests, ACalibrationRefinesTheOneBefore) {

@@ -150,6 +150,8 @@ TEST_F(Index, NumbersItsOtherFailures) {
   index.IdxOpen("i.tpx", 2, false);
   files.allow = [](const std::string& step) { return step != "write i.tpx"; };
   EXPECT_EQ(error_of([&] { index.IdxClose(); }), 101);
+  files.allow = [](const std::string& step) { return step != "close i.tpx"; };
+  EXPECT_EQ(error_of([&] { index.IdxClose(); }), dos::kDiskFull);
 }
 
 TEST_F(Index, TheCacheKeepsTheElevenNodesLastUsed) {

@@ -10,7 +10,7 @@ constexpr char kFruit[] = "name C 5 | count N 3\npear | 1\nfig | 2\nplum | 3\nfi
 constexpr int kFirstRecord = 97, kRecordLength = 9;
 
 TEST_F(Table, WritesOnlyWhatItIsToldToAndTheHeaderAtTheClose) {
-  std::string expected = data::table_from_text(kFruit);
+  std::string expected = data::table_from_text(kFruit).replace(12, 20, 20, 'r');  // reserved bytes
   write_file("t.dbf", expected.substr(0, expected.size() - 1));  // without its end mark
   const auto table = DbfTable::Open(store, " T.DBF ");
   table->GotoRecord(2);
@@ -99,12 +99,17 @@ TEST_F(Table, RefusesAFileThatContradictsItsHeader) {
 TEST_F(Table, AFailedFileOperationIsNumberedAndSavesTheIndexes) {
   const struct {
     const char* step;
-    int error;
-  } cases[] = {{"read t.dbf", 100}, {"write t.dbf", 101}, {"close t.dbf", 101}, {"open t.dbf", 39}};
+    int successes, error;  // the step fails after it has succeeded so many times
+  } cases[] = {{"read t.dbf", 0, 100},
+               {"write t.dbf", 0, 101},
+               {"close t.dbf", 0, 101},
+               {"close t.dbf", 1, 101},
+               {"open t.dbf", 0, 39}};
   for (const auto& c : cases) {
     const auto table = open_table(kFruit);
     table->CreateIndex(1, "i.tpx", 1, false);
-    files.allow = [&](const std::string& step) { return step != c.step; };
+    int tries = 0;
+    files.allow = [&](const std::string& step) { return step != c.step || tries++ != c.successes; };
     const auto use = [&] {
       table->GotoRecord(1);
       table->WriteRecord(1);
