@@ -76,9 +76,11 @@ TEST_F(Tables, EachRunAppendsToTheRegisterWithoutAnEndMark) {
   EXPECT_EQ(read_file("registry.dbf"),
             patched(empty.substr(0, empty.size() - 1), 1, "\x7C\x03\x0F\x02") + record + record);
 
-  write_file("a long front.plt", front);
+  write_file("a long front.plt",
+             std::string(front).insert(front.find("Anna") + 4, "bel Featherstonehaugh"));
   ASSERT_EQ(run("a long front.plt"), 0);
-  EXPECT_THAT(read_file("registry.dbf"), EndsWith(record + patched(record, 24, "A LONG FRONT")));
+  EXPECT_THAT(read_file("registry.dbf"),
+              EndsWith(record + patched(record, 1, "Annabel Featherstone   A LONG FRONT")));
 
   fs::remove("registry.dbf");
   EXPECT_EQ(run(), 0);

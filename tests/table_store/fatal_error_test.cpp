@@ -40,7 +40,9 @@ TEST_F(FatalError, ShowsTheMessageOfItsNumber) {
   EXPECT_EQ(message_of([&] { store::DbfTable::Open(store, "Q:t.dbf"); }), "Invalid drive number !");
   EXPECT_EQ(message_of([] { throw store::StoreError{152}; }), "");
   refuse_allocation_of(sizeof(store::PageCache));
-  EXPECT_EQ(message_of([&] { const store::Store another(files, machine); }),
+  EXPECT_EQ(message_of([&] {
+              const store::Store another = {files, machine};
+            }),
             "Not enough memory for index page stack !");
 }
 
