@@ -40,10 +40,8 @@ TEST_F(FatalError, ShowsTheMessageOfItsNumber) {
   EXPECT_EQ(message_of([&] { store::DbfTable::Open(store, "Q:t.dbf"); }), "Invalid drive number !");
   EXPECT_EQ(message_of([] { throw store::StoreError{152}; }), "");
   refuse_allocation_of(sizeof(store::PageCache));
-  EXPECT_EQ(message_of([&] {
-              const store::Store another = {files, machine};
-            }),
-            "Not enough memory for index page stack !");
+  const auto start_store = [&] { return store::Store{files, machine}.IndexFound; };
+  EXPECT_EQ(message_of(start_store), "Not enough memory for index page stack !");
 }
 
 }  // namespace
